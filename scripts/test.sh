@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the project twice (plain, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test of both builds headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+run_suite() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir" -j "$jobs"
+    # OpenGL tests need an X server; Xvfb with Mesa's software renderer
+    # serves. SDL turns SIGTERM into a quit event, so every test has a
+    # time limit.
+    (cd "$dir" && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+        xvfb-run -a -s "-screen 0 1024x768x24" \
+        ctest --output-on-failure --timeout 300 -j "$jobs")
+}
+
+run_suite build
+run_suite build-sanitize -DLANTRIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DLANTRIX_BUILD_BENCHMARKS=OFF
