@@ -1,0 +1,156 @@
+#include "sound_fixtures.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <vorbis/vorbisenc.h>
+
+namespace sound_fixtures {
+
+namespace {
+
+void append_page(std::string& out, const ogg_page& page)
+{
+    out.append(reinterpret_cast<const char*>(page.header), page.header_len);
+    out.append(reinterpret_cast<const char*>(page.body), page.body_len);
+}
+
+void put16(std::string& out, std::size_t at, unsigned value)
+{
+    out[at] = static_cast<char>(value & 0xFF);
+    out[at + 1] = static_cast<char>(value >> 8);
+}
+
+void put32(std::string& out, std::size_t at, unsigned value)
+{
+    put16(out, at, value & 0xFFFF);
+    put16(out, at + 2, value >> 16);
+}
+
+}
+
+std::string ogg_beep(double seconds)
+{
+    const int rate = 44100;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, rate, 0.4f) != 0)
+        throw std::runtime_error("vorbis encoder refused its settings");
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+
+    std::string out;
+    ogg_packet header, header_comment, header_code;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &header_comment, &header_code);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &header_comment);
+    ogg_stream_packetin(&stream, &header_code);
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page))
+        append_page(out, page);
+
+    const int frames = static_cast<int>(seconds * rate);
+    float** buffer = vorbis_analysis_buffer(&dsp, frames);
+    for (int i = 0; i < frames; ++i)
+        buffer[0][i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * i / rate));
+    vorbis_analysis_wrote(&dsp, frames);
+    vorbis_analysis_wrote(&dsp, 0);
+
+    ogg_packet packet;
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+            ogg_stream_packetin(&stream, &packet);
+            while (ogg_stream_pageout(&stream, &page))
+                append_page(out, page);
+        }
+    }
+    while (ogg_stream_flush(&stream, &page))
+        append_page(out, page);
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+std::string impulse_tracker_song()
+{
+    const std::size_t orders = 0xC0, sample_header = orders + 2 + 4 + 4;
+    const std::size_t pattern = sample_header + 80, sample_data = pattern + 8 + 68;
+    std::string it(sample_data + 64, '\0');
+
+    it.replace(0, 4, "IMPM");
+    put16(it, 32, 2);       // orders
+    put16(it, 34, 0);       // instruments: notes name samples directly
+    put16(it, 36, 1);       // samples
+    put16(it, 38, 1);       // patterns
+    put16(it, 40, 0x0214);  // made with
+    put16(it, 42, 0x0200);  // compatible with
+    put16(it, 44, 0x0009);  // stereo, linear slides
+    it[48] = char(128);     // global volume
+    it[49] = 48;            // mixing volume
+    it[50] = 6;             // speed
+    it[51] = 125;           // tempo
+    it[52] = char(128);     // separation
+    for (int c = 0; c < 64; ++c) {
+        it[64 + c] = static_cast<char>(c == 0 ? 32 : 32 | 128);  // the rest muted
+        it[128 + c] = 64;
+    }
+    it[orders] = 0;
+    it[orders + 1] = char(255);  // end of song
+    put32(it, orders + 2, sample_header);
+    put32(it, orders + 6, pattern);
+
+    it.replace(sample_header, 4, "IMPS");
+    it[sample_header + 17] = 64;    // global volume
+    it[sample_header + 18] = 0x11;  // sample present, looped
+    it[sample_header + 19] = 64;    // volume
+    it[sample_header + 46] = 0x01;  // signed samples
+    it[sample_header + 47] = 32;    // default pan
+    put32(it, sample_header + 48, 64);     // length
+    put32(it, sample_header + 52, 0);      // loop begin
+    put32(it, sample_header + 56, 64);     // loop end
+    put32(it, sample_header + 60, 66904);  // C-5 speed
+    put32(it, sample_header + 72, sample_data);
+
+    put16(it, pattern, 68);  // packed length
+    put16(it, pattern + 2, 64);
+    // Row 0: channel 1, note and instrument follow: C-5 with sample 1. The
+    // other 63 rows are empty.
+    const char row[] = {char(0x81), 0x03, 0x3C, 0x01, 0x00};
+    it.replace(pattern + 8, sizeof row, row, sizeof row);
+
+    for (int i = 0; i < 64; ++i)
+        it[sample_data + i] = static_cast<char>(i < 32 ? 96 : -96);
+    return it;
+}
+
+stereo_stream read_stereo_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    stereo_stream s;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        auto sample = [&](std::size_t at) {
+            return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                             static_cast<unsigned char>(bytes[at + 1]) << 8);
+        };
+        s.left.push_back(sample(i));
+        s.right.push_back(sample(i + 2));
+    }
+    return s;
+}
+
+}
