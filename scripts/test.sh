@@ -21,3 +21,4 @@ run_suite() {
 
 run_suite build
 run_suite build-sanitize -DLANTRIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DLANTRIX_BUILD_BENCHMARKS=OFF
+scripts/fuzz-smoke.sh

@@ -1,0 +1,56 @@
+#ifndef TESTS_OSTREL_TESSARY_SCRIPTING_TOKEN_TEST_SUPPORT_HPP
+#define TESTS_OSTREL_TESSARY_SCRIPTING_TOKEN_TEST_SUPPORT_HPP
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ostrel/tessary/scripting/lexer.hpp"
+#include "support/user_dir_in_temp_folder.hpp"
+
+namespace ostrel::tessary::testing_support {
+
+// "KIND text (line,column)", the text only for kinds that have one.
+inline std::string brief(const token& t)
+{
+    std::ostringstream out;
+    out << token_type_name(t.type);
+    if (t.type == token::SYMBOL || t.type == token::WORD || t.type == token::STRING)
+        out << ' ' << t.text;
+    out << " (" << t.line << ',' << t.column << ')';
+    return out.str();
+}
+
+inline std::vector<std::string> brief(const std::vector<token>& tokens)
+{
+    std::vector<std::string> result;
+    for (const token& t : tokens)
+        result.push_back(brief(t));
+    return result;
+}
+
+// The lines logged while `action` runs.
+template <typename Action>
+std::vector<std::string> logged_lines(Action action)
+{
+    ::testing::internal::CaptureStderr();
+    action();
+    std::istringstream in(::testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+inline std::vector<token> lexed(const std::string& text, const std::string& file = "t.txt")
+{
+    std::vector<token> tokens;
+    lex(text, tokens, file);
+    return tokens;
+}
+
+}
+
+#endif
