@@ -1,0 +1,41 @@
+#ifndef OSTREL_TESSARY_BASE_CONFIG_FILE_HPP
+#define OSTREL_TESSARY_BASE_CONFIG_FILE_HPP
+
+#include <map>
+#include <string>
+
+#include "ostrel/tessary/base/config_section.hpp"
+
+namespace ostrel::tessary {
+
+// A configuration file of "[section]" headers and key=value lines, read once
+// at the first use of a section and from then on the truth: every change
+// rewrites the whole file from memory, sorted.
+class config_file {
+public:
+    explicit config_file(std::string path);
+    config_file(const config_file&) = delete;
+    config_file& operator=(const config_file&) = delete;
+
+    // The section of that name, created empty when new. The first call reads
+    // the file, creating it empty when it is missing.
+    ConfigSection& get_section(const std::string& name);
+
+    // Replaces the file with the written form of every section. The new text
+    // goes to a temporary file beside it that is renamed over the old one, so
+    // a crash or a full disk never leaves a truncated configuration.
+    void write() const;
+
+private:
+    void read();
+    // Stores the settings of the text; gives how many setting lines it held.
+    int parse(const std::string& text);
+
+    std::string path;
+    bool read_done = false;
+    std::map<std::string, ConfigSection> sections;
+};
+
+}
+
+#endif
