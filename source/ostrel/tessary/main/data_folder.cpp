@@ -1,0 +1,20 @@
+#include "ostrel/tessary/main/data_folder.hpp"
+
+namespace ostrel::tessary {
+
+std::string path_prefix;
+
+std::string calculate_path_prefix(const std::string& argv0)
+{
+    const std::size_t slash = argv0.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    std::string prefix = argv0.substr(0, slash + 1);
+    const std::string bundle_folder = "Contents/MacOS/";
+    if (prefix.size() >= bundle_folder.size()
+        && prefix.compare(prefix.size() - bundle_folder.size(), bundle_folder.size(), bundle_folder) == 0)
+        prefix.erase(prefix.size() - bundle_folder.size());
+    return prefix;
+}
+
+}

@@ -1,0 +1,140 @@
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = boost::filesystem;
+using lantrix_test::read_file;
+using lantrix_test::write_file;
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The real program, started the way a player starts it: from a folder that
+// holds it (as a link) and its data archives, with HOME and XDG_DATA_HOME
+// pointing into a temporary folder.
+class lantrix_saga_run : public testing::Test {
+protected:
+    lantrix_saga_run()
+    {
+        fs::create_directories(game_folder());
+        fs::create_symlink(LANTRIX_SAGA_PROGRAM, program());
+        environment["HOME"] = folder.file("home");
+        environment["XDG_DATA_HOME"] = folder.file("data");
+        environment["SDL_VIDEODRIVER"] = "dummy";
+        environment["SDL_AUDIODRIVER"] = "dummy";
+    }
+
+    fs::path game_folder() const { return folder.path() / "game"; }
+    std::string program() const { return (game_folder() / "lantrix_saga").string(); }
+    std::string user_folder() const { return folder.file("data/Ostrel/Lantrix Saga"); }
+    std::vector<std::string> logged() const { return lines_of(read_file(user_folder() + "/log.txt")); }
+
+    // Runs the program with the arguments after its path; gives its exit
+    // code. What it writes to standard error is kept in `stderr_text`.
+    int run(const std::vector<std::string>& arguments = {})
+    {
+        std::map<std::string, std::string> variables;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const std::size_t equals = entry.find('=');
+            variables[entry.substr(0, equals)] = equals == std::string::npos ? "" : entry.substr(equals + 1);
+        }
+        for (const auto& [name, value] : environment)
+            variables[name] = value;
+        std::vector<std::string> entries;
+        for (const auto& [name, value] : variables)
+            entries.push_back(name + "=" + value);
+
+        std::vector<std::string> argument_texts{program()};
+        argument_texts.insert(argument_texts.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& a : argument_texts)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (auto& e : entries)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        const std::string stderr_file = folder.file("stderr");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            return -1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        stderr_text = read_file(stderr_file);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    lantrix_test::temp_folder folder;
+    std::map<std::string, std::string> environment;
+    std::string stderr_text;
+};
+
+const std::vector<std::string> normal_shutdown = {
+    "Shutting down...",
+    "Shutting down input...",
+    "Input successfully shut down.",
+    "Shutting down SDL...",
+    "SDL successfully shut down.",
+    "Returning from main...",
+};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(lantrix_saga_run, normal_run_starts_and_shuts_down_in_order)
+{
+    EXPECT_EQ(run(), 0) << stderr_text;
+    EXPECT_EQ(logged(), std::vector<std::string>{"In main"} + normal_shutdown);
+}
+
+TEST_F(lantrix_saga_run, saved_game_folder_becomes_the_user_folder)
+{
+    fs::create_directories(folder.path() / "saves");
+    EXPECT_EQ(run({folder.file("saves/Ann.lantrix_saga_savegame")}), 0) << stderr_text;
+    EXPECT_EQ(lines_of(read_file(folder.file("saves/log.txt"))), std::vector<std::string>{"In main"} + normal_shutdown);
+    EXPECT_FALSE(fs::exists(user_folder()));
+}
+
+TEST_F(lantrix_saga_run, video_driver_that_cannot_start_ends_with_sdl_error)
+{
+    environment["SDL_VIDEODRIVER"] = "no_such_driver";
+    EXPECT_EQ(run(), 1);
+    const auto lines = logged();
+    ASSERT_EQ(lines.size(), 3u) << read_file(user_folder() + "/log.txt");
+    EXPECT_EQ(lines[0], "In main");
+    EXPECT_EQ(lines[1].rfind("Error initializing SDL: ", 0), 0u) << lines[1];
+    EXPECT_GT(lines[1].size(), std::string("Error initializing SDL: ").size());
+    EXPECT_EQ(lines[2], "Returning from main...");
+}
+
+}
