@@ -30,6 +30,8 @@ public:
     const boost::filesystem::path& path() const { return folder; }
     // The path of a file in the folder.
     std::string file(const std::string& name) const { return (folder / name).string(); }
+    // Writes a file in the folder (creating sub-folders) and gives its path.
+    std::string write(const std::string& name, const std::string& contents) const;
 
 private:
     boost::filesystem::path folder;
@@ -44,6 +46,14 @@ inline std::string read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string temp_folder::write(const std::string& name, const std::string& contents) const
+{
+    boost::filesystem::path p = folder / name;
+    boost::filesystem::create_directories(p.parent_path());
+    write_file(p.string(), contents);
+    return p.string();
 }
 
 }

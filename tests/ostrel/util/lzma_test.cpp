@@ -1,17 +1,14 @@
 #include "ostrel/util/lzma.hpp"
 
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <sstream>
 
-#include <boost/exception/get_error_info.hpp>
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ostrel/util/exception.hpp"
+#include "support/error_description.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -34,18 +31,13 @@ std::string repeated(const std::string& piece, std::size_t times)
     return s;
 }
 
-// The description of the data_error that decoding `in` into an output of
-// `expected_size` bytes throws, or "" when it decodes.
+// What decoding `in` into an output of `expected_size` bytes throws.
 std::string decode_failure(const std::string& in, std::size_t expected_size = 0)
 {
-    std::string out(expected_size, '\0');
-    try {
+    return lantrix_test::data_error_of([&] {
+        std::string out(expected_size, '\0');
         lzma_decompress(in, out);
-    } catch (const data_error& e) {
-        const std::string* description = boost::get_error_info<error_description_info>(e);
-        return description ? *description : "<no description>";
-    }
-    return "";
+    });
 }
 
 std::string with_size_field(std::string stream, std::uint64_t size)
@@ -112,8 +104,8 @@ TEST(lzma, every_failure_has_its_message)
         {"empty input", "", 0, too_short},
         {"header without coded data", five.substr(0, 13), 0, "LZMA error: 6"},
         {"size field 5, caller expects 6", five, 6, incorrect_size},
-        {"size field 5, caller expects 5", five, 5, ""},
-        {"size field 5, caller expects nothing", five, 0, ""},
+        {"size field 5, caller expects 5", five, 5, "no error"},
+        {"size field 5, caller expects nothing", five, 0, "no error"},
         {"high half of the size set", with_size_field(five, 5 + (std::uint64_t(1) << 32)), 0, incorrect_size},
         {"undeclared length", with_size_field(five, ~std::uint64_t(0)), 0, incorrect_size},
         {"one byte too many", five + "!", 0, leftover},
@@ -135,7 +127,7 @@ TEST(lzma, damaged_data_fails_without_crashing)
         std::string damaged = packed;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
         std::string message = decode_failure(damaged);
-        if (!message.empty()) {
+        if (message != "no error") {
             ++failures;
             EXPECT_EQ(message.compare(0, 12, "LZMA error: "), 0) << message;
         }
@@ -163,51 +155,25 @@ int run(const std::vector<std::string>& argv, const std::string& in_path, const 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string read_file(const boost::filesystem::path& p)
+// Feeds `data` through the xz command with the given arguments.
+std::string xz(const std::vector<std::string>& args, const std::string& data)
 {
-    std::ifstream in(p.string(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    lantrix_test::temp_folder folder;
+    std::vector<std::string> argv{"xz"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    int status = run(argv, folder.write("in", data), folder.file("out"));
+    EXPECT_EQ(status, 0);
+    return lantrix_test::read_file(folder.file("out"));
 }
 
-void write_file(const boost::filesystem::path& p, const std::string& data)
-{
-    std::ofstream out(p.string(), std::ios::binary);
-    out << data;
-}
-
-class lzma_interop : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("lzma-%%%%-%%%%");
-        boost::filesystem::create_directories(dir);
-    }
-    void TearDown() override { boost::filesystem::remove_all(dir); }
-
-    // Feeds `data` through the xz command with the given arguments.
-    std::string xz(const std::vector<std::string>& args, const std::string& data)
-    {
-        write_file(dir / "in", data);
-        std::vector<std::string> argv{"xz"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        int status = run(argv, (dir / "in").string(), (dir / "out").string());
-        EXPECT_EQ(status, 0);
-        return read_file(dir / "out");
-    }
-
-    boost::filesystem::path dir;
-};
-
-TEST_F(lzma_interop, xz_decodes_our_streams)
+TEST(lzma_interop, xz_decodes_our_streams)
 {
     const std::string inputs[] = {"", "x", repeated("interop ", 10000), random_bytes(50000, 3)};
     for (const std::string& input : inputs)
         EXPECT_EQ(xz({"--format=lzma", "-dc"}, lzma_compress(input)), input) << input.size() << " bytes";
 }
 
-TEST_F(lzma_interop, stream_of_undeclared_length_from_xz_is_refused)
+TEST(lzma_interop, stream_of_undeclared_length_from_xz_is_refused)
 {
     std::string stream = xz({"--format=lzma", "-c"}, repeated("data ", 100));
     ASSERT_GT(stream.size(), 13u);
