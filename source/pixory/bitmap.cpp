@@ -217,9 +217,7 @@ void bitmap::render_bitmap(const bitmap& b, int x, int y, const SDL_Rect* src,
     // The source handle is held while this image is unshared, so that
     // drawing an image into itself reads the pixels as they were.
     const bitmap source = b.as_scaled(style->get_scale());
-    SDL_Rect whole = {0, 0, Uint16(source.get_width()), Uint16(source.get_height())};
-    if (style->transpose)
-        std::swap(whole.w, whole.h);
+    const SDL_Rect whole = drawn_area(b, *style);
     if (!src)
         src = &whole;
     OSTREL_ASSERT(x >= 0 && y >= 0 && unsigned(x + src->w) <= get_width()
@@ -240,6 +238,17 @@ void bitmap::render_rect(unsigned int colour, const SDL_Rect* r, const render_st
         unsigned int* row = data->pixels.data() + std::size_t(y) * data->width;
         std::fill(row + r->x, row + r->x + r->w, colour);
     }
+}
+
+SDL_Rect drawn_area(const bitmap& b, const render_style& style)
+{
+    const boost::rational<int> s = style.get_scale();
+    const Uint16 w = Uint16(b.get_width() * s.numerator() / s.denominator());
+    const Uint16 h = Uint16(b.get_height() * s.numerator() / s.denominator());
+    SDL_Rect area = {0, 0, w, h};
+    if (style.transpose)
+        std::swap(area.w, area.h);
+    return area;
 }
 
 }

@@ -92,6 +92,10 @@ private:
     boost::intrusive_ptr<bitmap_data> data;
 };
 
+// The whole of b as drawn with style, at the origin: b's size times the
+// style's scale, width and height swapped when the style turns it.
+SDL_Rect drawn_area(const bitmap& b, const render_style& style);
+
 }
 
 #endif
