@@ -1,4 +1,5 @@
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,8 +50,8 @@ protected:
     std::string user_folder() const { return folder.file("data/Ostrel/Lantrix Saga"); }
     std::vector<std::string> logged() const { return lines_of(read_file(user_folder() + "/log.txt")); }
 
-    // Runs the program with the arguments after its path; gives its exit
-    // code. What it writes to standard error is kept in `stderr_text`.
+    // Runs the program, in the temporary folder, with the arguments after
+    // its path; gives its exit code. What it writes to standard error is kept in `stderr_text`.
     int run(const std::vector<std::string>& arguments = {})
     {
         std::map<std::string, std::string> variables;
@@ -59,8 +60,12 @@ protected:
             const std::size_t equals = entry.find('=');
             variables[entry.substr(0, equals)] = equals == std::string::npos ? "" : entry.substr(equals + 1);
         }
-        for (const auto& [name, value] : environment)
-            variables[name] = value;
+        for (const auto& [name, value] : environment) {
+            if (value)
+                variables[name] = *value;
+            else
+                variables.erase(name);
+        }
         std::vector<std::string> entries;
         for (const auto& [name, value] : variables)
             entries.push_back(name + "=" + value);
@@ -80,6 +85,7 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
         pid_t child = 0;
         const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -92,7 +98,8 @@ protected:
     }
 
     lantrix_test::temp_folder folder;
-    std::map<std::string, std::string> environment;
+    // Variables set for the program; those without a value are removed.
+    std::map<std::string, std::optional<std::string>> environment;
     std::string stderr_text;
 };
 
@@ -123,6 +130,14 @@ TEST_F(lantrix_saga_run, saved_game_folder_becomes_the_user_folder)
     EXPECT_EQ(run({folder.file("saves/Ann.lantrix_saga_savegame")}), 0) << stderr_text;
     EXPECT_EQ(lines_of(read_file(folder.file("saves/log.txt"))), std::vector<std::string>{"In main"} + normal_shutdown);
     EXPECT_FALSE(fs::exists(user_folder()));
+}
+
+TEST_F(lantrix_saga_run, without_home_the_working_folder_is_the_user_folder)
+{
+    environment["HOME"] = std::nullopt;
+    environment["XDG_DATA_HOME"] = std::nullopt;
+    EXPECT_EQ(run(), 0) << stderr_text;
+    EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), std::vector<std::string>{"In main"} + normal_shutdown);
 }
 
 TEST_F(lantrix_saga_run, video_driver_that_cannot_start_ends_with_sdl_error)
