@@ -17,4 +17,10 @@ std::string calculate_path_prefix(const std::string& argv0)
     return prefix;
 }
 
+void open_data_archives(ostrel::filesystem::compound_archive& store, const std::string& prefix)
+{
+    for (const char* name : {"res01p", "res01", "res00p", "res00"})
+        store.add_res_archive(prefix + name);
+}
+
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ostrel/util/filesystem/compound_archive.hpp"
+
 namespace ostrel::tessary {
 
 // The folder of the data archives, ending in "/", or empty for the working
@@ -14,6 +16,12 @@ extern std::string path_prefix;
 // whose archives lie in the bundle's top folder). Empty when the path holds
 // no "/".
 std::string calculate_path_prefix(const std::string& argv0);
+
+// Adds the data archives of the folder (a prefix as above) to the store:
+// "res01p", "res01", "res00p", "res00", which is also the order of lookup,
+// so the patch archives override the ones they patch. An archive that does
+// not open is reported by the archive reader and left out.
+void open_data_archives(ostrel::filesystem::compound_archive& store, const std::string& prefix);
 
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/default_user_dir.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
@@ -15,6 +16,7 @@
 #include "ostrel/tessary/main/data_folder.hpp"
 #include "ostrel/tessary/main/intro/intro.hpp"
 #include "ostrel/tessary/main/sdl_game_settings.hpp"
+#include "ostrel/tessary/main/window_caption.hpp"
 
 namespace ostrel::tessary {
 
@@ -76,6 +78,9 @@ void run(int argc, char** argv)
     log_error("In main");
     sdl_system sdl;
     apply_sdl_game_settings();
+    open_data_archives(data_files, path_prefix);
+    // "version.txt" is the first data file read.
+    set_window_caption();
     input_scope input;
     run_first_screen(options);
     log_error("Shutting down...");

@@ -11,6 +11,8 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "ostrel/util/binary_io.hpp"
+#include "res_pack/res_packer.hpp"
 #include "support/temp_folder.hpp"
 
 extern char** environ;
@@ -20,6 +22,26 @@ namespace {
 namespace fs = boost::filesystem;
 using lantrix_test::read_file;
 using lantrix_test::write_file;
+
+// A 2 x 2 picture in the 24-bit form of the BMP format, rows bottom up.
+std::string small_bmp()
+{
+    std::ostringstream out;
+    const unsigned row_bytes = 8, pixel_bytes = 2 * row_bytes;
+    out << "BM";
+    ostrel::save(out, 54u + pixel_bytes);
+    ostrel::save(out, 0u);
+    ostrel::save(out, 54u);
+    ostrel::save(out, 40u);
+    ostrel::save(out, 2);
+    ostrel::save(out, 2);
+    ostrel::save(out, static_cast<unsigned short>(1));
+    ostrel::save(out, static_cast<unsigned short>(24));
+    for (unsigned value : {0u, pixel_bytes, 2835u, 2835u, 0u, 0u})
+        ostrel::save(out, value);
+    out << std::string("\xff\0\0\0\xff\0\0\0", row_bytes) << std::string("\0\0\xff\xff\xff\xff\0\0", row_bytes);
+    return out.str();
+}
 
 std::vector<std::string> lines_of(const std::string& text)
 {
@@ -43,6 +65,12 @@ protected:
         environment["XDG_DATA_HOME"] = folder.file("data");
         environment["SDL_VIDEODRIVER"] = "dummy";
         environment["SDL_AUDIODRIVER"] = "dummy";
+        write_archive("res00", {{"version.txt", "1.2.3\n"}, {"icon.bmp", small_bmp()}});
+    }
+
+    void write_archive(const std::string& name, const std::vector<ostrel::tools::res_file>& files) const
+    {
+        write_file((game_folder() / name).string(), ostrel::tools::pack_res_archive(files));
     }
 
     fs::path game_folder() const { return folder.path() / "game"; }
@@ -138,6 +166,37 @@ TEST_F(lantrix_saga_run, without_home_the_working_folder_is_the_user_folder)
     environment["XDG_DATA_HOME"] = std::nullopt;
     EXPECT_EQ(run(), 0) << stderr_text;
     EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), std::vector<std::string>{"In main"} + normal_shutdown);
+}
+
+TEST_F(lantrix_saga_run, play_name_plays_that_cutscene_and_ends)
+{
+    EXPECT_EQ(run({"play", "intro"}), 0) << stderr_text;
+    EXPECT_EQ(logged(), std::vector<std::string>{"In main"} + normal_shutdown);
+}
+
+const std::vector<std::string> missing_version_text = {
+    "In main",
+    "Shutting down SDL...",
+    "SDL successfully shut down.",
+    "file not found",
+    "Returning from main...",
+};
+
+TEST_F(lantrix_saga_run, missing_version_text_ends_the_run_after_sdl_closed)
+{
+    write_archive("res00", {{"icon.bmp", small_bmp()}});
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(logged(), missing_version_text);
+}
+
+TEST_F(lantrix_saga_run, missing_archives_are_reported_on_stderr_and_skipped)
+{
+    fs::remove(game_folder() / "res00");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(logged(), missing_version_text);
+    const std::string prefix = "res_archive: Unable to open file '" + game_folder().string() + "/";
+    for (const char* name : {"res01p", "res01", "res00p", "res00"})
+        EXPECT_NE(stderr_text.find(prefix + name + "'\n"), std::string::npos) << name;
 }
 
 TEST_F(lantrix_saga_run, video_driver_that_cannot_start_ends_with_sdl_error)

@@ -1,0 +1,23 @@
+#include "ostrel/tessary/main/version_string.hpp"
+
+#include "ostrel/tessary/base/data_files.hpp"
+
+namespace ostrel::tessary {
+
+const std::string& get_version_string()
+{
+    static std::string version;
+    if (version.empty())
+        version = read_version_text(data_files);
+    return version;
+}
+
+std::string read_version_text(ostrel::filesystem::archive& store)
+{
+    std::string text = store.read_text("version.txt");
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+}

@@ -1,0 +1,41 @@
+#include "ostrel/tessary/main/version_string.hpp"
+
+#include <gtest/gtest.h>
+
+#include "ostrel/util/exception.hpp"
+#include "ostrel/util/filesystem/compound_archive.hpp"
+#include "res_pack/res_packer.hpp"
+
+namespace {
+
+using ostrel::tessary::read_version_text;
+
+TEST(version_string, one_trailing_line_feed_is_dropped_from_the_text)
+{
+    const struct {
+        const char* file;
+        const char* version;
+    } cases[] = {
+        {"1.0.3\n", "1.0.3"},
+        {"1.0\n\n", "1.0\n"},
+        {"2.0", "2.0"},
+        {"", ""},
+        {"\n", ""},
+        {"1.1\r\n", "1.1"},
+        {"\xEF\xBB\xBF" "1.2\n", "1.2"},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes = ostrel::tools::pack_memory_res_archive({{"version.txt", c.file}});
+        ostrel::filesystem::compound_archive store;
+        ASSERT_TRUE(store.add_memory_archive(bytes.data(), static_cast<int>(bytes.size())));
+        EXPECT_EQ(read_version_text(store), c.version) << '"' << c.file << '"';
+    }
+}
+
+TEST(version_string, missing_file_raises_file_not_found)
+{
+    ostrel::filesystem::compound_archive store;
+    EXPECT_THROW(read_version_text(store), ostrel::file_not_found);
+}
+
+}
