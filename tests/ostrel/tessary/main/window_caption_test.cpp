@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include <gtest/gtest.h>
+// After GoogleTest: Xlib's macros (None, Bool) would break its templates.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <gtest/gtest.h>
 
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
