@@ -42,23 +42,38 @@ source_walk orient(const bitmap_data& src, const SDL_Rect& r, const render_style
     return walk;
 }
 
-// Source over destination for the identity transform at full alpha: an
-// opaque pixel replaces, a transparent one leaves, a translucent one blends.
+// k * c / 255, truncated, for two bytes c at once: one in bits 0 to 7 and
+// one in bits 16 to 23. (x + 1 + (x >> 8)) >> 8 equals x / 255 for every
+// product x of two bytes, and no lane carries into the other.
+inline unsigned int scale_byte_pair(unsigned int k, unsigned int pair)
+{
+    const unsigned int x = k * pair;
+    return ((x + 0x00010001 + ((x >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+}
+
+// Each 16-bit lane above 255 becomes 255.
+inline unsigned int clamp_byte_pair(unsigned int pair)
+{
+    const unsigned int over = pair & 0x01000100;
+    return (pair | (over - (over >> 8))) & 0x00FF00FF;
+}
+
+// Source over destination for the identity transform at full alpha, with k
+// the source's transparency: each channel k * d / 255 plus the source's,
+// clamped, and the transparency k * dT / 255. So an opaque pixel replaces
+// and a fully transparent one leaves the destination as it was. Written
+// without branches so that row loops vectorise.
+inline unsigned int plain_over(unsigned int p, unsigned int d)
+{
+    const unsigned int k = p >> 24;
+    const unsigned int source = k == 255 ? 0u : p;
+    const unsigned int red_blue = scale_byte_pair(k, d & 0x00FF00FF) + (source & 0x00FF00FF);
+    const unsigned int green_tt = scale_byte_pair(k, (d >> 8) & 0x00FF00FF) + ((source >> 8) & 0xFF);
+    return clamp_byte_pair(red_blue) | clamp_byte_pair(green_tt) << 8;
+}
+
 struct plain_blend {
-    void operator()(unsigned int p, unsigned int& d) const
-    {
-        const unsigned int k = p >> 24;
-        if (k == 0) {
-            d = p;
-        } else if (k != 255) {
-            unsigned int out = (k * (d >> 24) / 255) << 24;
-            for (int shift = 0; shift < 24; shift += 8) {
-                unsigned int c = k * ((d >> shift) & 0xFF) / 255 + ((p >> shift) & 0xFF);
-                out |= (c > 255 ? 255 : c) << shift;
-            }
-            d = out;
-        }
-    }
+    void operator()(unsigned int p, unsigned int& d) const { d = plain_over(p, d); }
 };
 
 // The general blend with the style's alpha and transform 0. Every division
@@ -132,11 +147,30 @@ void walk(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y, co
     }
 }
 
+// The common case of sprites and tiles, mirrored or not: whole source rows
+// in the destination's own layout. Opaque rows are copied.
+void plain_rows(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y,
+                const SDL_Rect& r, const source_walk& w)
+{
+    const bool copy = w.pixel_step == 1 && src.is_opaque();
+    for (int j = 0; j < r.h; ++j) {
+        const unsigned int* __restrict source = src[0] + w.first + j * w.row_step;
+        unsigned int* __restrict target = dst + std::ptrdiff_t(y + j) * pitch + x;
+        if (copy)
+            std::memcpy(target, source, r.w * sizeof(unsigned int));
+        else if (w.pixel_step == 1)
+            for (int i = 0; i < r.w; ++i)
+                target[i] = plain_over(source[i], target[i]);
+        else
+            for (int i = 0; i < r.w; ++i)
+                target[i] = plain_over(source[-i], target[i]);
+    }
+}
+
 template <typename Pixels>
 void blit(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y, const SDL_Rect& r,
-          const render_style& style, const source_walk& w, const Pixels& pixels)
+          const render_style& style, bool plain, const source_walk& w, const Pixels& pixels)
 {
-    const bool plain = style.alpha == 255 && style.get_color_transform(0) == color_transform();
     if (plain)
         walk(dst, pitch, src, x, y, r, w, pixels, plain_blend());
     else
@@ -156,19 +190,15 @@ void sw_render_bitmap(unsigned int* dst, int pitch, const bitmap_data& src, int 
         return;
     const source_walk w = orient(src, r, style);
 
-    // An opaque image drawn plainly and upright is copied row by row.
-    if (layout.is_native() && !style.transpose && !style.flip_h && style.alpha == 255
-        && style.get_color_transform(0) == color_transform() && src.is_opaque()) {
-        const unsigned int* source = src[0];
-        for (int j = 0; j < r.h; ++j)
-            std::memcpy(dst + std::ptrdiff_t(y + j) * pitch + x, source + w.first + j * w.row_step,
-                        r.w * sizeof(unsigned int));
+    const bool plain = style.alpha == 255 && style.get_color_transform(0) == color_transform();
+    if (plain && layout.is_native() && !style.transpose) {
+        plain_rows(dst, pitch, src, x, y, r, w);
         return;
     }
     if (layout.is_native())
-        blit(dst, pitch, src, x, y, r, style, w, native_pixels());
+        blit(dst, pitch, src, x, y, r, style, plain, w, native_pixels());
     else
-        blit(dst, pitch, src, x, y, r, style, w, foreign_pixels{layout});
+        blit(dst, pitch, src, x, y, r, style, plain, w, foreign_pixels{layout});
 }
 
 }

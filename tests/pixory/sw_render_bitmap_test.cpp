@@ -69,6 +69,64 @@ TEST(sw_render_bitmap, blend_vectors)
             << std::hex << c.source << " over " << c.destination;
 }
 
+// The blend at full alpha with the identity, straight from its formula.
+unsigned int plain_formula(unsigned int p, unsigned int d)
+{
+    const unsigned int k = p >> 24;
+    if (k == 255)
+        return d;
+    unsigned int out = (k * (d >> 24) / 255) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned int c = k * ((d >> shift) & 0xFF) / 255 + ((p >> shift) & 0xFF);
+        out |= (c > 255 ? 255 : c) << shift;
+    }
+    return out;
+}
+
+TEST(sw_render_bitmap, plain_blend_is_exact_for_every_transparency_and_destination_byte)
+{
+    // Row k holds transparency k; column c is drawn over destination bytes c.
+    // Colours: premultiplied at the most, and beyond it (which must clamp).
+    const unsigned int colour_sets[] = {0, 1, 2};
+    for (unsigned int set : colour_sets) {
+        bitmap src(256, 256);
+        std::vector<unsigned int> dst(256 * 256);
+        for (unsigned int k = 0; k < 256; ++k) {
+            for (unsigned int c = 0; c < 256; ++c) {
+                const unsigned int a = 255 - k;
+                const unsigned int colour = set == 0 ? a * 0x010101
+                                            : set == 1 ? (c * 7 % 256) << 16 | (c * 13 % 256) << 8 | c
+                                                       : 0xFFFFFF;
+                src[k][c] = k << 24 | colour;
+                dst[k * 256 + c] = c * 0x01010101;
+            }
+        }
+        for (int flip_h = 0; flip_h < 2; ++flip_h) {
+            for (int transpose = 0; transpose < 2; ++transpose) {
+                render_style s;
+                s.flip_h = flip_h;
+                s.transpose = transpose;
+                std::vector<unsigned int> out = dst;
+                const SDL_Rect r = {0, 0, 256, 256};
+                pixory::sw_render_bitmap(out.data(), 256, src.get_data(), 0, 0, r, s);
+                int wrong = 0;
+                for (unsigned int y = 0; y < 256; ++y) {
+                    for (unsigned int x = 0; x < 256; ++x) {
+                        // The source pixel drawn at (x, y) in this orientation.
+                        unsigned int sx = transpose ? y : x, sy = transpose ? 255 - x : y;
+                        if (flip_h)
+                            sx = 255 - sx;
+                        const unsigned int expected = plain_formula(src.get_data()[sy][sx], dst[y * 256 + x]);
+                        wrong += out[y * 256 + x] != expected;
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << "colours " << set << " flip_h " << flip_h << " transpose "
+                                    << transpose;
+            }
+        }
+    }
+}
+
 TEST(sw_render_bitmap, modes_and_transform_1_draw_as_normal)
 {
     render_style s;
