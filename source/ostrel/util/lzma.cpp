@@ -57,11 +57,11 @@ enum lzmalib_code {
     fail("LZMA error: compressed stream contains incorrect size data.");
 }
 
-std::uint32_t read_u32(const std::string& bytes, std::size_t at)
+std::uint32_t read_u32(const char* bytes)
 {
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i)
-        v |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        v |= std::uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
     return v;
 }
 
@@ -71,7 +71,8 @@ void write_u32(std::string& bytes, std::size_t at, std::uint32_t v)
         bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-const std::uint8_t* as_bytes(const std::string& s) { return reinterpret_cast<const std::uint8_t*>(s.data()); }
+const std::uint8_t* as_bytes(const char* s) { return reinterpret_cast<const std::uint8_t*>(s); }
+const std::uint8_t* as_bytes(const std::string& s) { return as_bytes(s.data()); }
 std::uint8_t* as_bytes(std::string& s) { return reinterpret_cast<std::uint8_t*>(&s[0]); }
 
 struct free_deleter {
@@ -97,15 +98,20 @@ void lzma_check_decoded_size(std::uint64_t stored_size, std::uint64_t size)
 
 void lzma_decompress(std::string const& in, std::string& out)
 {
-    if (in.size() < header_size)
+    lzma_decompress(in.data(), in.size(), out);
+}
+
+void lzma_decompress(char const* in, std::size_t in_size, std::string& out)
+{
+    if (in_size < header_size)
         fail("LZMA error: compressed stream too short to contain header.");
-    std::uint32_t size = read_u32(in, 5);
+    std::uint32_t size = read_u32(in + 5);
     if (!out.empty() && out.size() != size)
         fail_incorrect_size();
-    if (read_u32(in, 9) != 0)
+    if (read_u32(in + 9) != 0)
         fail_incorrect_size();
     if (out.empty()) {
-        lzma_check_decoded_size(in.size(), size);
+        lzma_check_decoded_size(in_size, size);
         out.resize(size);
     }
 
@@ -129,7 +135,7 @@ void lzma_decompress(std::string const& in, std::string& out)
     if (result != LZMA_OK)
         fail(result);
     c.stream.next_in = as_bytes(in) + header_size;
-    c.stream.avail_in = in.size() - header_size;
+    c.stream.avail_in = in_size - header_size;
     c.stream.next_out = as_bytes(out);
     c.stream.avail_out = out.size();
     do

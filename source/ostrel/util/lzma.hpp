@@ -7,6 +7,7 @@
 // Every failure throws ostrel::data_error with its message attached as
 // error_description_info.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,9 @@ namespace ostrel {
 // agree with.
 void lzma_decompress(std::string const& in, std::string& out);
 std::string lzma_decompress(std::string const& in);
+// The same for a stream of `in_size` bytes at `in`, such as an entry inside
+// a mapped archive, without copying it first.
+void lzma_decompress(char const* in, std::size_t in_size, std::string& out);
 
 // Replaces `out` by the LZMA-Alone stream of `in`.
 void lzma_compress(std::string const& in, std::string& out);

@@ -1,9 +1,6 @@
 #ifndef OSTREL_UTIL_FILESYSTEM_MEMORY_RES_ARCHIVE_HPP
 #define OSTREL_UTIL_FILESYSTEM_MEMORY_RES_ARCHIVE_HPP
 
-#include <boost/iostreams/device/array.hpp>
-#include <boost/iostreams/stream.hpp>
-
 #include "ostrel/util/filesystem/archive.hpp"
 #include "ostrel/util/filesystem/res_directory.hpp"
 
@@ -25,7 +22,7 @@ public:
     ~memory_res_archive() override;
 
     void open(char const* data, int size);
-    bool is_open() const { return stream.is_open(); }
+    bool is_open() const { return block != nullptr; }
     void close();
 
     using archive::read;
@@ -35,7 +32,7 @@ public:
 
 private:
     res_directory entries;
-    boost::iostreams::stream<boost::iostreams::array_source> stream;
+    char const* block = nullptr;
     std::uint64_t block_size = 0;
 };
 

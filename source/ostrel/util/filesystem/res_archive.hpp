@@ -1,8 +1,7 @@
 #ifndef OSTREL_UTIL_FILESYSTEM_RES_ARCHIVE_HPP
 #define OSTREL_UTIL_FILESYSTEM_RES_ARCHIVE_HPP
 
-#include <cstdint>
-#include <fstream>
+#include <boost/iostreams/device/mapped_file.hpp>
 
 #include "ostrel/util/filesystem/archive.hpp"
 #include "ostrel/util/filesystem/res_directory.hpp"
@@ -14,8 +13,9 @@ namespace filesystem {
 // LZMA-Alone stream, then the directory, then an 8-byte trailer holding the
 // directory's offset (int32, relative to base_offset) and base_offset (uint32,
 // where the archive begins in the file, so that it can be appended to another
-// file). The directory is read once at open; the file stays open and each
-// read decodes one entry.
+// file). The directory is read once at open. The file stays mapped into
+// memory while the archive is open, so a read costs no system call, only the
+// decoding; the file must not change meanwhile.
 class res_archive : public archive {
 public:
     typedef res_directory::index_entry index_entry;
@@ -26,7 +26,7 @@ public:
     ~res_archive() override;
 
     void open(std::string const& path);
-    bool is_open() const { return stream.is_open(); }
+    bool is_open() const { return file.is_open(); }
     void close();
 
     using archive::read;
@@ -36,9 +36,7 @@ public:
 
 private:
     res_directory entries;
-    std::ifstream stream;
-    std::uint32_t base_offset = 0;
-    std::uint64_t file_size = 0;
+    boost::iostreams::mapped_file_source file;
 };
 
 }

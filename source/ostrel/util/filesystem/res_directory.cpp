@@ -1,5 +1,8 @@
 #include "ostrel/util/filesystem/res_directory.hpp"
 
+#include <boost/iostreams/device/array.hpp>
+#include <boost/iostreams/stream.hpp>
+
 #include "ostrel/util/binary_io.hpp"
 #include "ostrel/util/exception.hpp"
 #include "ostrel/util/lzma.hpp"
@@ -12,35 +15,57 @@ namespace {
 // The smallest directory entry: an empty name and three sizes.
 const std::uint64_t min_entry_size = 16;
 
-[[noreturn]] void fail_beyond_end()
+}
+
+bool res_directory::load(char const* block, std::uint64_t size, trailer_form form)
 {
-    BOOST_THROW_EXCEPTION(data_error()
-        << error_description_info("res_archive: entry data beyond the end of the archive."));
+    clear();
+    const std::uint64_t trailer_size = form == file_trailer ? 8 : 4;
+    if (size < trailer_size)
+        return false;
+    boost::iostreams::stream<boost::iostreams::array_source> trailer(block + size - trailer_size, trailer_size);
+    std::int32_t directory_offset = 0;
+    ostrel::load(trailer, directory_offset);
+    std::uint64_t position;
+    if (form == file_trailer) {
+        ostrel::load(trailer, base_offset);
+        position = std::uint32_t(base_offset + std::uint32_t(directory_offset));
+    } else {
+        if (directory_offset < 0)
+            return false;
+        position = std::uint64_t(directory_offset);
+    }
+    // The directory lies before the trailer, wherever the trailer points.
+    if (!load_entries(block, position, size - trailer_size)) {
+        clear();
+        return false;
+    }
+    return true;
 }
 
-}
-
-bool res_directory::load(std::istream& in, std::uint64_t position, std::uint64_t end)
+void res_directory::clear()
 {
     entries.clear();
+    base_offset = 0;
+}
+
+bool res_directory::load_entries(char const* block, std::uint64_t position, std::uint64_t end)
+{
     if (position > end || end - position < 4)
         return false;
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(position));
+    boost::iostreams::stream<boost::iostreams::array_source> in(block + position, end - position);
     std::int32_t count = 0;
     ostrel::load(in, count);
     std::uint64_t remaining = end - position - 4;
     // The count alone cannot make us loop: the bytes must be there.
-    if (!in || (count > 0 && std::uint64_t(count) * min_entry_size > remaining))
+    if (count > 0 && std::uint64_t(count) * min_entry_size > remaining)
         return false;
     for (std::int32_t i = 0; i < count; ++i) {
         std::uint32_t name_length = 0;
         if (remaining >= min_entry_size)
             ostrel::load(in, name_length);
-        if (remaining < min_entry_size || name_length > remaining - min_entry_size) {
-            entries.clear();
+        if (remaining < min_entry_size || name_length > remaining - min_entry_size)
             return false;
-        }
         remaining -= min_entry_size + name_length;
         std::string name(name_length, '\0');
         in.read(&name[0], name_length);
@@ -48,10 +73,6 @@ bool res_directory::load(std::istream& in, std::uint64_t position, std::uint64_t
         ostrel::load(in, entry.offset);
         ostrel::load(in, entry.stored_size);
         ostrel::load(in, entry.size);
-        if (!in) {
-            entries.clear();
-            return false;
-        }
         entries[name] = entry;
     }
     return true;
@@ -66,30 +87,21 @@ std::vector<std::string> res_directory::list(std::string const& prefix) const
     return names;
 }
 
-void res_directory::read(std::istream& in, std::uint32_t base, std::uint64_t length,
-                         std::string const& name, std::string& out) const
+void res_directory::read(char const* block, std::uint64_t size, std::string const& name, std::string& out) const
 {
     auto found = entries.find(name);
     if (found == entries.end())
         BOOST_THROW_EXCEPTION(file_not_found(name));
     const index_entry& entry = found->second;
 
-    std::uint32_t position = base + entry.offset;
-    if (std::uint64_t(position) + entry.stored_size > length)
-        fail_beyond_end();
+    std::uint32_t position = base_offset + entry.offset;
+    if (std::uint64_t(position) + entry.stored_size > size)
+        BOOST_THROW_EXCEPTION(data_error()
+            << error_description_info("res_archive: entry data beyond the end of the archive."));
     if (entry.size != 0)
         lzma_check_decoded_size(entry.stored_size, entry.size);
-
-    std::string stored(entry.stored_size, '\0');
-    // A failed read before must not fail this one.
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(position));
-    in.read(&stored[0], entry.stored_size);
-    if (in.gcount() != std::streamsize(entry.stored_size))
-        fail_beyond_end();
-
     out.assign(entry.size, '\0');
-    lzma_decompress(stored, out);
+    lzma_decompress(block + position, entry.stored_size, out);
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "ostrel/util/binary_io.hpp"
@@ -297,18 +296,6 @@ TEST(res_archive, reopening_replaces_the_entries_and_close_empties_them)
     a.close();
     EXPECT_FALSE(a.is_open());
     EXPECT_TRUE(a.list_files("").empty());
-}
-
-TEST(res_archive, file_cut_short_while_open_fails_the_lost_entries_only)
-{
-    lantrix_test::temp_folder folder;
-    std::string bytes = pack_res_archive({{"first", "kept"}, {"second", std::string(5000, 's')}});
-    std::string path = folder.write("data.res", bytes);
-    res_archive a(path);
-    ASSERT_TRUE(a.is_open());
-    boost::filesystem::resize_file(path, 30);
-    EXPECT_EQ(data_error_of([&] { a.read("second"); }), beyond_end);
-    EXPECT_EQ(a.read("first"), "kept");
 }
 
 TEST(res_archive, read_of_a_closed_archive_stops_the_program)
