@@ -10,7 +10,7 @@ packages=(
   libfreetype-dev
   libboost1.74-dev libboost-system1.74-dev libboost-filesystem1.74-dev libboost-iostreams1.74-dev
   liblzma-dev libutfcpp-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-serialization1.74-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
   fonts-dejavu-core xz-utils
   clang-14 libclang-rt-14-dev

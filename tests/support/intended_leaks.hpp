@@ -6,6 +6,14 @@
 // so that the leak checker of the sanitizer build ignores what it allocates.
 
 #if defined(__SANITIZE_ADDRESS__)
+#define LANTRIX_TEST_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LANTRIX_TEST_LEAK_CHECKER 1
+#endif
+#endif
+
+#if defined(LANTRIX_TEST_LEAK_CHECKER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -13,7 +21,7 @@ namespace lantrix_test {
 
 class intended_leaks {
 public:
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LANTRIX_TEST_LEAK_CHECKER)
     intended_leaks() { __lsan_disable(); }
     ~intended_leaks() { __lsan_enable(); }
 #else

@@ -176,7 +176,7 @@ ptr<object> deserializer::read_object_ptr()
         const ptr<object>& known = objects[i];
         // A plain object in the table is what is left of one whose loading
         // constructor failed; it is never handed out.
-        if (known && typeid(*known) == typeid(object))
+        if (const object* o = known.get(); o && typeid(*o) == typeid(object))
             throw error("illegal object code");
         return known;
     }
