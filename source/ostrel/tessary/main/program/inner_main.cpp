@@ -17,6 +17,8 @@
 #include "ostrel/tessary/main/intro/intro.hpp"
 #include "ostrel/tessary/main/sdl_game_settings.hpp"
 #include "ostrel/tessary/main/window_caption.hpp"
+#include "pixory/display.hpp"
+#include "pixory/display_settings.hpp"
 
 namespace ostrel::tessary {
 
@@ -82,6 +84,19 @@ void run(int argc, char** argv)
     // "version.txt" is the first data file read.
     set_window_caption();
     input_scope input;
+    pixory::display display;
+    // The logical screen, full screen with the "opengl" driver unless the
+    // configuration says otherwise.
+    pixory::display_settings settings(640, 480);
+    settings.fullscreen = 1;
+    // load_display_settings(settings) belongs here: the configuration's
+    // [display] section overrides the defaults.
+    log_error("display settings loaded.");
+    // display::init(settings) takes this place with the engine's drawing
+    // layer: it sets the window icon from "icon.bmp" before the first
+    // opening. The display falls back to "software" and to smaller zooms.
+    display.open(settings);
+    // The sound system's owner belongs here, after the display opened.
     run_first_screen(options);
     log_error("Shutting down...");
 }

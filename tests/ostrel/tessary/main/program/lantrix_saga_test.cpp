@@ -82,6 +82,15 @@ protected:
     // its path; gives its exit code. What it writes to standard error is kept in `stderr_text`.
     int run(const std::vector<std::string>& arguments = {})
     {
+        std::vector<std::string> command{program()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return run_command(command);
+    }
+
+    // Runs a command, found on PATH, in the temporary folder with the
+    // environment of the test; gives its exit code.
+    int run_command(std::vector<std::string> command)
+    {
         std::map<std::string, std::string> variables;
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
@@ -98,10 +107,8 @@ protected:
         for (const auto& [name, value] : variables)
             entries.push_back(name + "=" + value);
 
-        std::vector<std::string> argument_texts{program()};
-        argument_texts.insert(argument_texts.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
-        for (auto& a : argument_texts)
+        for (auto& a : command)
             argv.push_back(a.data());
         argv.push_back(nullptr);
         std::vector<char*> envp;
@@ -115,7 +122,7 @@ protected:
         posix_spawn_file_actions_addopen(&actions, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
         pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0)
             return -1;
@@ -130,6 +137,8 @@ protected:
     std::map<std::string, std::optional<std::string>> environment;
     std::string stderr_text;
 };
+
+const std::vector<std::string> normal_start = {"In main", "display settings loaded."};
 
 const std::vector<std::string> normal_shutdown = {
     "Shutting down...",
@@ -149,14 +158,14 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 TEST_F(lantrix_saga_run, normal_run_starts_and_shuts_down_in_order)
 {
     EXPECT_EQ(run(), 0) << stderr_text;
-    EXPECT_EQ(logged(), std::vector<std::string>{"In main"} + normal_shutdown);
+    EXPECT_EQ(logged(), normal_start + normal_shutdown);
 }
 
 TEST_F(lantrix_saga_run, saved_game_folder_becomes_the_user_folder)
 {
     fs::create_directories(folder.path() / "saves");
     EXPECT_EQ(run({folder.file("saves/Ann.lantrix_saga_savegame")}), 0) << stderr_text;
-    EXPECT_EQ(lines_of(read_file(folder.file("saves/log.txt"))), std::vector<std::string>{"In main"} + normal_shutdown);
+    EXPECT_EQ(lines_of(read_file(folder.file("saves/log.txt"))), normal_start + normal_shutdown);
     EXPECT_FALSE(fs::exists(user_folder()));
 }
 
@@ -165,13 +174,13 @@ TEST_F(lantrix_saga_run, without_home_the_working_folder_is_the_user_folder)
     environment["HOME"] = std::nullopt;
     environment["XDG_DATA_HOME"] = std::nullopt;
     EXPECT_EQ(run(), 0) << stderr_text;
-    EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), std::vector<std::string>{"In main"} + normal_shutdown);
+    EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), normal_start + normal_shutdown);
 }
 
 TEST_F(lantrix_saga_run, play_name_plays_that_cutscene_and_ends)
 {
     EXPECT_EQ(run({"play", "intro"}), 0) << stderr_text;
-    EXPECT_EQ(logged(), std::vector<std::string>{"In main"} + normal_shutdown);
+    EXPECT_EQ(logged(), normal_start + normal_shutdown);
 }
 
 const std::vector<std::string> missing_version_text = {
@@ -197,6 +206,23 @@ TEST_F(lantrix_saga_run, missing_archives_are_reported_on_stderr_and_skipped)
     const std::string prefix = "res_archive: Unable to open file '" + game_folder().string() + "/";
     for (const char* name : {"res01p", "res01", "res00p", "res00"})
         EXPECT_NE(stderr_text.find(prefix + name + "'\n"), std::string::npos) << name;
+}
+
+TEST_F(lantrix_saga_run, display_that_cannot_open_ends_after_display_input_and_sdl_closed)
+{
+    // A full-screen 640 x 480 window does not fit an X screen of 320 x 200,
+    // with any driver or zoom.
+    environment["SDL_VIDEODRIVER"] = "x11";
+    EXPECT_EQ(run_command({"xvfb-run", "-a", "-s", "-screen 0 320x200x24", program()}), 1) << stderr_text;
+    const auto lines = logged();
+    ASSERT_EQ(lines.size(), 8u) << read_file(user_folder() + "/log.txt");
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
+              (std::vector<std::string>{"In main", "display settings loaded.", "Shutting down input...",
+                                        "Input successfully shut down.", "Shutting down SDL...",
+                                        "SDL successfully shut down."}));
+    // The display's own error text.
+    EXPECT_NE(lines[6], "<Unknown exception>");
+    EXPECT_EQ(lines[7], "Returning from main...");
 }
 
 TEST_F(lantrix_saga_run, video_driver_that_cannot_start_ends_with_sdl_error)
