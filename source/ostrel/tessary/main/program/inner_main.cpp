@@ -96,7 +96,8 @@ void run(int argc, char** argv)
     // layer: it sets the window icon from "icon.bmp" before the first
     // opening. The display falls back to "software" and to smaller zooms.
     display.open(settings);
-    // The sound system's owner belongs here, after the display opened.
+    // The sound system's owner belongs here, after the display opened, and
+    // then the music stress test when options.stress_test asks for it.
     run_first_screen(options);
     log_error("Shutting down...");
 }

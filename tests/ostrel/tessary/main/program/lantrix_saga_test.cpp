@@ -66,6 +66,14 @@ protected:
         environment["SDL_VIDEODRIVER"] = "dummy";
         environment["SDL_AUDIODRIVER"] = "dummy";
         write_archive("res00", {{"version.txt", "1.2.3\n"}, {"icon.bmp", small_bmp()}});
+        write_config(user_folder());
+    }
+
+    // Sound off, so that no audio device is needed.
+    static void write_config(const std::string& user_folder)
+    {
+        fs::create_directories(user_folder);
+        write_file(user_folder + "/config", "[audio]\neffects=off\nmusic=off\n\n");
     }
 
     void write_archive(const std::string& name, const std::vector<ostrel::tools::res_file>& files) const
@@ -163,16 +171,17 @@ TEST_F(lantrix_saga_run, normal_run_starts_and_shuts_down_in_order)
 
 TEST_F(lantrix_saga_run, saved_game_folder_becomes_the_user_folder)
 {
-    fs::create_directories(folder.path() / "saves");
+    write_config(folder.file("saves"));
     EXPECT_EQ(run({folder.file("saves/Ann.lantrix_saga_savegame")}), 0) << stderr_text;
     EXPECT_EQ(lines_of(read_file(folder.file("saves/log.txt"))), normal_start + normal_shutdown);
-    EXPECT_FALSE(fs::exists(user_folder()));
+    EXPECT_FALSE(fs::exists(user_folder() + "/log.txt"));
 }
 
 TEST_F(lantrix_saga_run, without_home_the_working_folder_is_the_user_folder)
 {
     environment["HOME"] = std::nullopt;
     environment["XDG_DATA_HOME"] = std::nullopt;
+    write_config(folder.path().string());
     EXPECT_EQ(run(), 0) << stderr_text;
     EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), normal_start + normal_shutdown);
 }
