@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
@@ -31,9 +32,10 @@ Table build_table(Entry entry)
     return table;
 }
 
-const std::map<std::string, std::string>& get_public_names()
+// Looked up by the type name as it is, without building a string per object.
+const std::map<std::string, std::string, std::less<>>& get_public_names()
 {
-    static const auto table = build_table<std::map<std::string, std::string>>(
+    static const auto table = build_table<std::map<std::string, std::string, std::less<>>>(
         [](auto& t, const base_serializable_class& c) { t[c.type_name] = c.public_name; });
     return table;
 }
@@ -64,7 +66,7 @@ void write_class_id(serializer& s, const object* o)
     OSTREL_ASSERT(o);
     const char* type_name = typeid(*o).name();
     const auto& names = get_public_names();
-    auto found = names.find(type_name);
+    auto found = names.find(std::string_view(type_name));
     if (found == names.end())
         throw std::runtime_error(std::string("Attempt to serialize non-serializable object, class '")
                                  + type_name + "'");
