@@ -80,30 +80,6 @@ void report(benchmark::State& state, std::size_t bytes)
     state.counters["stream_bytes"] = static_cast<double>(bytes);
 }
 
-void lantrix_stream_save(benchmark::State& state)
-{
-    std::vector<value> graph = lantrix_graph();
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string stream = lantrix_save(graph);
-        bytes = stream.size();
-        benchmark::DoNotOptimize(stream.data());
-    }
-    report(state, bytes);
-}
-
-void lantrix_stream_load(benchmark::State& state)
-{
-    const std::string stream = lantrix_save(lantrix_graph());
-    for (auto _ : state) {
-        deserializer d(stream, "savegame");
-        std::vector<value> graph;
-        d >> graph;
-        benchmark::DoNotOptimize(graph.data());
-    }
-    report(state, stream.size());
-}
-
 // The same graph for Boost.Serialization.
 struct boost_object {
     virtual ~boost_object() = default;
@@ -198,29 +174,66 @@ std::string boost_save(const std::vector<boost_value>& graph)
     return out.str();
 }
 
-void boost_binary_archive_save(benchmark::State& state)
+std::vector<boost_value> boost_load(const std::string& stream)
 {
-    std::vector<boost_value> graph = boost_graph();
+    std::istringstream in(stream);
+    boost::archive::binary_iarchive archive(in);
+    std::vector<boost_value> graph;
+    archive >> graph;
+    return graph;
+}
+
+std::vector<value> lantrix_load(const std::string& stream)
+{
+    deserializer d(stream, "savegame");
+    std::vector<value> graph;
+    d >> graph;
+    return graph;
+}
+
+template <class Graph>
+void save(benchmark::State& state, Graph (*make)(), std::string (*write)(const Graph&))
+{
+    const Graph graph = make();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string stream = boost_save(graph);
+        std::string stream = write(graph);
         bytes = stream.size();
         benchmark::DoNotOptimize(stream.data());
     }
     report(state, bytes);
 }
 
-void boost_binary_archive_load(benchmark::State& state)
+template <class Graph>
+void load(benchmark::State& state, Graph (*make)(), std::string (*write)(const Graph&),
+          Graph (*read)(const std::string&))
 {
-    const std::string stream = boost_save(boost_graph());
+    const std::string stream = write(make());
     for (auto _ : state) {
-        std::istringstream in(stream);
-        boost::archive::binary_iarchive archive(in);
-        std::vector<boost_value> graph;
-        archive >> graph;
+        Graph graph = read(stream);
         benchmark::DoNotOptimize(graph.data());
     }
     report(state, stream.size());
+}
+
+void lantrix_stream_save(benchmark::State& state)
+{
+    save(state, lantrix_graph, lantrix_save);
+}
+
+void boost_binary_archive_save(benchmark::State& state)
+{
+    save(state, boost_graph, boost_save);
+}
+
+void lantrix_stream_load(benchmark::State& state)
+{
+    load(state, lantrix_graph, lantrix_save, lantrix_load);
+}
+
+void boost_binary_archive_load(benchmark::State& state)
+{
+    load(state, boost_graph, boost_save, boost_load);
 }
 
 BENCHMARK(lantrix_stream_save)->Unit(benchmark::kMillisecond);

@@ -12,23 +12,6 @@ namespace ostrel::tessary {
 
 namespace {
 
-// Holds one level of object nesting while a record is read.
-class nesting {
-public:
-    explicit nesting(int& depth) : depth(depth)
-    {
-        if (depth >= max_object_nesting)
-            throw deserializer::error("object records nested too deeply");
-        ++depth;
-    }
-    ~nesting() { --depth; }
-    nesting(const nesting&) = delete;
-    nesting& operator=(const nesting&) = delete;
-
-private:
-    int& depth;
-};
-
 // Signed LEB128 into 32 bits: bits beyond the 32nd are dropped, a number of
 // up to four bytes is sign-extended, and a five-byte one gives its 32 bits
 // as they are.
@@ -182,7 +165,7 @@ ptr<object> deserializer::read_object_ptr()
     }
     if (i > objects.size())
         throw error("illegal object code");
-    nesting level(depth);
+    object_nesting<error> level(depth, "object records nested too deeply");
     objects.emplace_back();
     ptr<object> loaded = load_object(*this);
     OSTREL_ASSERT(objects[i] == loaded);

@@ -30,23 +30,6 @@ void write_integer(std::string& out, std::int64_t v)
     }
 }
 
-// Holds one level of object nesting for as long as a record is written.
-class nesting {
-public:
-    explicit nesting(int& depth) : depth(depth)
-    {
-        if (depth >= max_object_nesting)
-            throw std::runtime_error("Objects nested too deeply to serialize");
-        ++depth;
-    }
-    ~nesting() { --depth; }
-    nesting(const nesting&) = delete;
-    nesting& operator=(const nesting&) = delete;
-
-private:
-    int& depth;
-};
-
 }
 
 serializer::serializer(std::string& out, const std::string& id) : out(out)
@@ -157,7 +140,7 @@ void serializer::write_object_ptr(const ptr<object>& p)
     codes.emplace(p.get(), code);
     *this << code;
     try {
-        nesting level(depth);
+        object_nesting<std::runtime_error> level(depth, "Objects nested too deeply to serialize");
         p->save(*this);
     } catch (...) {
         // One line per enclosing object, innermost first.

@@ -17,6 +17,25 @@ constexpr unsigned stream_version = 20;
 // refuses to write what the reader would refuse.
 constexpr int max_object_nesting = 1000;
 
+// Holds one level of object nesting for as long as a record is written or
+// read; throws Error with the message where the level would pass the limit.
+template <class Error>
+class object_nesting {
+public:
+    object_nesting(int& depth, const char* message) : depth(depth)
+    {
+        if (depth >= max_object_nesting)
+            throw Error(message);
+        ++depth;
+    }
+    ~object_nesting() { --depth; }
+    object_nesting(const object_nesting&) = delete;
+    object_nesting& operator=(const object_nesting&) = delete;
+
+private:
+    int& depth;
+};
+
 }
 
 #endif

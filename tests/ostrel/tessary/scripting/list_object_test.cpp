@@ -1,31 +1,22 @@
 #include "ostrel/tessary/scripting/list_object.hpp"
 
-#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
+#include "support/exception_message.hpp"
 #include "support/intended_leaks.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
+using lantrix_test::message_of;
 
 ptr<list_object> make_list(std::vector<value> items = {})
 {
     return ptr<list_object>(new list_object(items));
-}
-
-std::string message_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no exception>";
 }
 
 TEST(list_object, new_empty_list)

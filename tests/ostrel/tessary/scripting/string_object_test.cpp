@@ -1,25 +1,16 @@
 #include "ostrel/tessary/scripting/string_object.hpp"
 
-#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/scripting/list_object.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
+#include "support/exception_message.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
-
-std::string message_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no exception>";
-}
+using lantrix_test::message_of;
 
 TEST(string_object, addition_makes_a_new_string)
 {

@@ -8,10 +8,12 @@
 #include "ostrel/tessary/scripting/list_object.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/string_object.hpp"
+#include "support/exception_message.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
+using lantrix_test::message_of;
 
 // Counts its own deletions, and may hold another object.
 struct counted : object {
@@ -48,16 +50,6 @@ struct indexing : object {
     std::string to_string() const override { return "T"; }
     value sequence;
 };
-
-std::string message_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "<no exception>";
-}
 
 value list_of(std::vector<value> items)
 {
