@@ -32,6 +32,7 @@ bitmap::bitmap(unsigned int w, unsigned int h)
 
 bitmap::bitmap(SDL_Surface* s)
 {
+    OSTREL_ASSERT(s);
     surface_ptr source(s);
     data = new bitmap_data(unsigned(s->w), unsigned(s->h));
     surface_ptr converted(SDL_CreateRGBSurface(0, s->w, s->h, 32, 0x00FF0000, 0x0000FF00,
@@ -122,53 +123,44 @@ bool bitmap::has_alpha_channel() const
     return data->has_alpha_channel();
 }
 
-void bitmap::scale(boost::rational<int> s)
+void bitmap::apply_scaler(void (bitmap_data::*scaler)(int), int s)
 {
     OSTREL_ASSERT(s > 0);
+    if (s == 1)
+        return;
     make_unique();
     // A native form or scaled copy of the old size would be stale.
     data->flush();
-    data->scale_up(s.numerator());
-    data->scale_down(s.denominator());
+    (data.get()->*scaler)(s);
+}
+
+void bitmap::scale(boost::rational<int> s)
+{
+    OSTREL_ASSERT(s > 0);
+    apply_scaler(&bitmap_data::scale_up, s.numerator());
+    apply_scaler(&bitmap_data::scale_down, s.denominator());
 }
 
 void bitmap::scale_fast(boost::rational<int> s)
 {
     OSTREL_ASSERT(s > 0);
-    make_unique();
-    data->flush();
-    data->scale_up_fast(s.numerator());
-    data->scale_down(s.denominator());
+    apply_scaler(&bitmap_data::scale_up_fast, s.numerator());
+    apply_scaler(&bitmap_data::scale_down, s.denominator());
 }
 
 void bitmap::scale_up(int s)
 {
-    OSTREL_ASSERT(s > 0);
-    if (s == 1)
-        return;
-    make_unique();
-    data->flush();
-    data->scale_up(s);
+    apply_scaler(&bitmap_data::scale_up, s);
 }
 
 void bitmap::scale_up_fast(int s)
 {
-    OSTREL_ASSERT(s > 0);
-    if (s == 1)
-        return;
-    make_unique();
-    data->flush();
-    data->scale_up_fast(s);
+    apply_scaler(&bitmap_data::scale_up_fast, s);
 }
 
 void bitmap::scale_down(int s)
 {
-    OSTREL_ASSERT(s > 0);
-    if (s == 1)
-        return;
-    make_unique();
-    data->flush();
-    data->scale_down(s);
+    apply_scaler(&bitmap_data::scale_down, s);
 }
 
 const bitmap& bitmap::as_scaled(boost::rational<int> s) const

@@ -88,6 +88,9 @@ public:
 private:
     // Unshares the pixels and drops what was derived from them.
     void prepare_write();
+    // Unshares the pixels, drops the caches and applies a scaler of the
+    // pixel data with factor s (> 0; 1 changes nothing).
+    void apply_scaler(void (bitmap_data::*scaler)(int), int s);
 
     boost::intrusive_ptr<bitmap_data> data;
 };

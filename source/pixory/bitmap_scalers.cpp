@@ -32,15 +32,17 @@ void bitmap_data::scale_up_rule(int s)
 
     unsigned int n[3][3];
     for (unsigned int y = 0; y < h; ++y) {
+        // Outside the image the edge pixel repeats.
+        const unsigned int* rows[3] = {
+            old.data() + std::size_t(y > 0 ? y - 1 : 0) * w,
+            old.data() + std::size_t(y) * w,
+            old.data() + std::size_t(y + 1 < h ? y + 1 : y) * w,
+        };
         for (unsigned int x = 0; x < w; ++x) {
-            // Outside the image the edge pixel repeats.
-            for (int j = 0; j < 3; ++j) {
-                const long sy = std::clamp<long>(long(y) - 1 + j, 0, long(h) - 1);
-                for (int i = 0; i < 3; ++i) {
-                    const long sx = std::clamp<long>(long(x) - 1 + i, 0, long(w) - 1);
-                    n[j][i] = old[std::size_t(sy) * w + std::size_t(sx)];
-                }
-            }
+            const unsigned int columns[3] = {x > 0 ? x - 1 : 0, x, x + 1 < w ? x + 1 : x};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i)
+                    n[j][i] = rows[j][columns[i]];
             if (s == 2)
                 double_pixel(n, int(x), int(y));
             else
