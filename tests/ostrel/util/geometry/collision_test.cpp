@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ostrel/util/log.hpp"
+#include "ostrel/util/geometry/edge_test_support.hpp"
+#include "support/recording_logger.hpp"
 
 namespace {
 
 using namespace ostrel;
-
-edge make_edge(int x0, int y0, int x1, int y1)
-{
-    return edge{{vec(x0, y0), vec(x1, y1)}};
-}
+using lantrix_test::make_edge;
+using lantrix_test::recording_logger;
 
 struct swept_case {
     const char* name;
@@ -58,14 +56,6 @@ TEST(find_collision_death, world_edge_facing_the_motion_fails_its_assertion)
     EXPECT_DEATH(find_collision(make_edge(0, 0, 0, 10), make_edge(5, 0, 5, 10), vec(10, 0)),
                  "failed assertion `tw\\[1\\]\\[1\\] < tw\\[0\\]\\[1\\]'");
 }
-
-struct recording_logger : logger {
-    void log(log_level level, const std::string& text) override
-    {
-        lines.push_back(std::to_string(level) + ":" + text);
-    }
-    std::vector<std::string> lines;
-};
 
 TEST(find_collisions, shortest_contact_wins_in_either_order)
 {

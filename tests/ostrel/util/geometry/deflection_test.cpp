@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ostrel/util/geometry/edge_test_support.hpp"
+
 namespace {
 
 using namespace ostrel;
-
-edge make_edge(int x0, int y0, int x1, int y1)
-{
-    return edge{{vec(x0, y0), vec(x1, y1)}};
-}
+using lantrix_test::make_edge;
 
 struct deflection_case {
     const char* name;

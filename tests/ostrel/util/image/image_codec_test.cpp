@@ -5,20 +5,13 @@
 #include "ostrel/util/image/bitmap_codec.hpp"
 #include "ostrel/util/image/bmp_codec.hpp"
 #include "ostrel/util/image/image_test_support.hpp"
-#include "ostrel/util/log.hpp"
+#include "support/recording_logger.hpp"
 
 namespace {
 
 using namespace ostrel;
+using lantrix_test::recording_logger;
 using lantrix_test::make_image;
-
-struct recording_logger : logger {
-    void log(log_level level, const std::string& text) override
-    {
-        lines.push_back(std::to_string(level) + ":" + text);
-    }
-    std::vector<std::string> lines;
-};
 
 const multi_array<unsigned int, 2> sample = make_image(2, 1, {0x00102030, 0x00405060});
 
