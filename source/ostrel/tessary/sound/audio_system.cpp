@@ -1,6 +1,7 @@
 #include "ostrel/tessary/sound/audio_system.hpp"
 
 #include "ostrel/tessary/sound/sdl_mixer_backend.hpp"
+#include "ostrel/tessary/util/replaceable.hpp"
 
 namespace ostrel::tessary {
 
@@ -20,19 +21,23 @@ const char* audio_error_text(int result)
 
 namespace {
 
-audio_backend* installed_backend = nullptr;
+replaceable<audio_backend>& backend()
+{
+    static sdl_mixer_backend sdl_mixer;
+    static replaceable<audio_backend> backend(sdl_mixer);
+    return backend;
+}
 
 }
 
 audio_backend& get_audio_backend()
 {
-    static sdl_mixer_backend sdl_mixer;
-    return installed_backend ? *installed_backend : sdl_mixer;
+    return backend().get();
 }
 
-void set_audio_backend(audio_backend* backend)
+void set_audio_backend(audio_backend* replacement)
 {
-    installed_backend = backend;
+    backend().install(replacement);
 }
 
 }

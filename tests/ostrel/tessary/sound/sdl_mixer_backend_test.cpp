@@ -1,10 +1,7 @@
 #include "ostrel/tessary/sound/sdl_mixer_backend.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <thread>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,56 +14,18 @@ namespace {
 using namespace ostrel::tessary;
 using sound_fixtures::stereo_stream;
 
-const int frames_per_second = 44100;
+using sound_fixtures::audio_driver;
+using sound_fixtures::disk_audio;
+using sound_fixtures::frames_per_second;
 
-// Points SDL's audio at a driver for the life of the object; the test
-// programs otherwise run with the dummy driver.
-class audio_driver {
-public:
-    explicit audio_driver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
-    ~audio_driver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-};
-
-// SDL's disk driver writes what the mixer produces to a file, faster than
-// real time.
-class disk_audio : audio_driver {
-public:
-    disk_audio() : audio_driver("disk")
-    {
-        path = (std::filesystem::temp_directory_path() /
-                ("lantrix_disk_audio_" + std::to_string(getpid()) + ".raw"))
-                   .string();
-        setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
-    }
-    ~disk_audio() { std::filesystem::remove(path); }
-
-    // Lets the mixer run until the file holds that much more sound, then
-    // closes the system so that nothing more is written. Gives the whole file:
-    // the silence written since the system opened comes first.
-    stereo_stream record(std::unique_ptr<audio_system>& system, double seconds)
-    {
-        auto wanted = written() +
-                      static_cast<std::uintmax_t>(seconds * frames_per_second * 4);
-        // The limit only keeps a broken mixer from hanging the test.
-        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (written() < wanted &&
-               std::chrono::steady_clock::now() < give_up)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+// Lets the mixer run for that much sound, then closes the system.
+stereo_stream record(disk_audio& disk, std::unique_ptr<audio_system>& system, double seconds)
+{
+    return disk.record(seconds, [&] {
         system->close();
         system.reset();
-        return sound_fixtures::read_stereo_file(path);
-    }
-
-    std::uintmax_t written() const
-    {
-        std::error_code error;
-        auto size = std::filesystem::file_size(path, error);
-        return error ? 0 : size;
-    }
-
-    std::string path;
-};
+    });
+}
 
 std::unique_ptr<audio_system> open_system()
 {
@@ -87,58 +46,51 @@ audio_sound* make_sound(audio_system& system, const std::string& bytes, sound_ki
     return sound;
 }
 
-int peak(const std::vector<std::int16_t>& samples, std::size_t from = 0,
-         std::size_t to = std::size_t(-1))
-{
-    int result = 0;
-    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
-        result = std::max(result, std::abs(int(samples[i])));
-    return result;
-}
+using sound_fixtures::first_sound;
+using sound_fixtures::peak;
 
-std::size_t first_sound(const stereo_stream& s)
+// Starts the effect paused on a free channel.
+audio_channel* start_paused(audio_system& system, audio_sound* sound)
 {
-    for (std::size_t i = 0; i < s.left.size(); ++i)
-        if (s.left[i] != 0 || s.right[i] != 0)
-            return i;
-    return s.left.size();
-}
-
-TEST(sdl_mixer_backend, effect_panned_full_left_is_heard_on_the_left_only)
-{
-    disk_audio disk;
-    auto system = open_system();
-    ASSERT_TRUE(system);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(), sound_kind::effect);
     audio_channel* channel = nullptr;
-    ASSERT_EQ(system->play_sound(nullptr, beep, true, channel), audio_ok);
-    ASSERT_NE(channel, nullptr);
-    EXPECT_EQ(system->set_volume(channel, 1.0f), audio_ok);
-    EXPECT_EQ(system->set_pan(channel, -1.0f), audio_ok);
-    EXPECT_EQ(system->set_paused(channel, false), audio_ok);
-
-    stereo_stream s = disk.record(system, 1.5);
-    EXPECT_GT(peak(s.left), 12000);
-    EXPECT_EQ(peak(s.right), 0);
+    EXPECT_EQ(system.play_sound(nullptr, sound, true, channel), audio_ok);
+    EXPECT_NE(channel, nullptr);
+    return channel;
 }
 
-TEST(sdl_mixer_backend, pan_follows_a_linear_law_on_top_of_the_volume)
+TEST(sdl_mixer_backend, each_ear_hears_its_share_of_volume_and_pan)
 {
-    disk_audio disk;
-    auto system = open_system();
-    ASSERT_TRUE(system);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(), sound_kind::effect);
-    audio_channel* channel = nullptr;
-    ASSERT_EQ(system->play_sound(nullptr, beep, true, channel), audio_ok);
-    // What the sound code asks for an effect at 128 left and 64 right.
-    system->set_volume(channel, float(128.0 / 255));
-    system->set_pan(channel, float(64.0 / 128 - 1));
-    system->set_paused(channel, false);
+    struct row {
+        float volume, pan;
+        double left, right;  // each ear's share of full scale
+    } rows[] = {
+        {1, -1, 1, 0},
+        {1, 1, 0, 1},
+        // What the sound code asks for an effect at 128 left and 64 right.
+        {float(128.0 / 255), -0.5f, 128.0 / 255, 64.0 / 255},
+        {float(100.0 / 255), 0, 100.0 / 255, 100.0 / 255},
+    };
+    const std::string beep_bytes = sound_fixtures::ogg_beep();
+    for (const row& r : rows) {
+        disk_audio disk;
+        auto system = open_system();
+        ASSERT_TRUE(system);
+        audio_channel* channel =
+            start_paused(*system, make_sound(*system, beep_bytes, sound_kind::effect));
+        EXPECT_EQ(system->set_volume(channel, r.volume), audio_ok);
+        EXPECT_EQ(system->set_pan(channel, r.pan), audio_ok);
+        EXPECT_EQ(system->set_paused(channel, false), audio_ok);
 
-    stereo_stream s = disk.record(system, 1.5);
-    // The sine's own peak is half of full scale.
-    EXPECT_NEAR(peak(s.left) / 16384.0, 128.0 / 255, 0.03);
-    EXPECT_NEAR(peak(s.right) / 16384.0, 64.0 / 255, 0.03);
+        stereo_stream s = record(disk, system, 1.5);
+        // The sine's own peak is half of full scale.
+        for (auto [samples, share] : {std::pair(&s.left, r.left), std::pair(&s.right, r.right)}) {
+            if (share == 0) {
+                EXPECT_EQ(peak(*samples), 0) << r.volume << " " << r.pan;
+            } else {
+                EXPECT_NEAR(peak(*samples) / 16384.0, share, 0.02) << r.volume << " " << r.pan;
+            }
+        }
+    }
 }
 
 TEST(sdl_mixer_backend, a_channel_starts_centred_at_full_volume_on_every_play)
@@ -147,8 +99,7 @@ TEST(sdl_mixer_backend, a_channel_starts_centred_at_full_volume_on_every_play)
     auto system = open_system();
     ASSERT_TRUE(system);
     audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(), sound_kind::effect);
-    audio_channel* first = nullptr;
-    ASSERT_EQ(system->play_sound(nullptr, beep, true, first), audio_ok);
+    audio_channel* first = start_paused(*system, beep);
     system->set_volume(first, 0.2f);
     system->set_pan(first, -1.0f);
     system->stop(first);
@@ -157,7 +108,7 @@ TEST(sdl_mixer_backend, a_channel_starts_centred_at_full_volume_on_every_play)
     ASSERT_EQ(system->play_sound(nullptr, beep, false, second), audio_ok);
     EXPECT_EQ(second, first);
 
-    stereo_stream s = disk.record(system, 1.5);
+    stereo_stream s = record(disk, system, 1.5);
     EXPECT_GT(peak(s.left), 12000);
     EXPECT_GT(peak(s.right), 12000);
 }
@@ -173,7 +124,7 @@ TEST(sdl_mixer_backend, song_is_audible_and_starts_again_after_its_end)
     ASSERT_EQ(system->play_sound(nullptr, song, false, channel), audio_ok);
     ASSERT_NE(channel, nullptr);
 
-    stereo_stream s = disk.record(system, 14);
+    stereo_stream s = record(disk, system, 14);
     std::size_t start = first_sound(s);
     EXPECT_GT(peak(s.left, start, start + frames_per_second), 1000);
     // The module's one pattern lasts 7.68 s; a song that stopped there would
@@ -220,8 +171,7 @@ TEST(sdl_mixer_backend, sound_played_paused_waits_for_unpausing)
     auto system = open_system();
     ASSERT_TRUE(system);
     audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(2), sound_kind::effect);
-    audio_channel* channel = nullptr;
-    ASSERT_EQ(system->play_sound(nullptr, beep, true, channel), audio_ok);
+    audio_channel* channel = start_paused(*system, beep);
     EXPECT_EQ(Mix_Paused(-1), 1);
     system->set_paused(channel, false);
     EXPECT_EQ(Mix_Paused(-1), 0);

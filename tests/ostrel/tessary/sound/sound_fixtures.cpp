@@ -1,9 +1,15 @@
 #include "sound_fixtures.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
+
+#include <unistd.h>
 
 #include <vorbis/vorbisenc.h>
 
@@ -151,6 +157,54 @@ stereo_stream read_stereo_file(const std::string& path)
         s.right.push_back(sample(i + 2));
     }
     return s;
+}
+
+int peak(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
+{
+    int result = 0;
+    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
+        result = std::max(result, std::abs(int(samples[i])));
+    return result;
+}
+
+std::size_t first_sound(const stereo_stream& s)
+{
+    for (std::size_t i = 0; i < s.left.size(); ++i)
+        if (s.left[i] != 0 || s.right[i] != 0)
+            return i;
+    return s.left.size();
+}
+
+disk_audio::disk_audio() : audio_driver("disk")
+{
+    path = (std::filesystem::temp_directory_path() /
+            ("lantrix_disk_audio_" + std::to_string(getpid()) + ".raw"))
+               .string();
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+}
+
+disk_audio::~disk_audio()
+{
+    std::filesystem::remove(path);
+}
+
+stereo_stream disk_audio::record(double seconds, const std::function<void()>& close)
+{
+    auto wanted = written() + static_cast<std::uintmax_t>(seconds * frames_per_second * 4);
+    // The limit only keeps a broken mixer from hanging the test.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (written() < wanted && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    close();
+    return read_stereo_file(path);
+}
+
+std::uintmax_t disk_audio::written() const
+{
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
 }
 
 }
