@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ostrel/util/binary_io.hpp"
+#include "ostrel/util/filesystem/archive.hpp"
 #include "ostrel/util/lzma.hpp"
 
 namespace ostrel {
@@ -41,6 +42,14 @@ std::string pack_res_archive(const std::vector<res_file>& files, std::uint32_t b
     save(trailer, directory_offset);
     save(trailer, base_offset);
     return archive + trailer.str();
+}
+
+std::vector<res_file> files_of(filesystem::archive& source)
+{
+    std::vector<res_file> files;
+    for (const std::string& name : source.list_files(""))
+        files.push_back({name, source.read(name)});
+    return files;
 }
 
 std::string pack_memory_res_archive(const std::vector<res_file>& files)

@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace ostrel {
+namespace filesystem {
+class archive;
+}
 namespace tools {
 
 struct res_file {
@@ -19,6 +22,9 @@ struct res_file {
 // archive is meant to start at byte `base_offset` of the file that holds it,
 // after whatever other bytes come first.
 std::string pack_res_archive(const std::vector<res_file>& files, std::uint32_t base_offset = 0);
+
+// Every file of a store (a folder through dir_archive, say), sorted by name.
+std::vector<res_file> files_of(filesystem::archive& source);
 
 // The same archive as a memory block: absolute positions and a 4-byte trailer.
 std::string pack_memory_res_archive(const std::vector<res_file>& files);

@@ -1,13 +1,11 @@
 #include "ostrel/util/lzma.hpp"
 
-#include <cstdio>
 #include <random>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/error_description.hpp"
+#include "support/run_program.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -135,33 +133,13 @@ TEST(lzma, damaged_data_fails_without_crashing)
     EXPECT_GT(failures, 0);
 }
 
-// Runs a program with its standard input and output redirected to files, as
-// an argument vector (no shell); returns its exit status.
-int run(const std::vector<std::string>& argv, const std::string& in_path, const std::string& out_path)
-{
-    pid_t child = fork();
-    if (child == 0) {
-        if (!std::freopen(in_path.c_str(), "rb", stdin) || !std::freopen(out_path.c_str(), "wb", stdout))
-            _exit(126);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Feeds `data` through the xz command with the given arguments.
 std::string xz(const std::vector<std::string>& args, const std::string& data)
 {
     lantrix_test::temp_folder folder;
     std::vector<std::string> argv{"xz"};
     argv.insert(argv.end(), args.begin(), args.end());
-    int status = run(argv, folder.write("in", data), folder.file("out"));
+    int status = lantrix_test::run_program(argv, folder.write("in", data), folder.file("out"));
     EXPECT_EQ(status, 0);
     return lantrix_test::read_file(folder.file("out"));
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "ostrel/util/exception.hpp"
+#include "ostrel/util/filesystem/dir_archive.hpp"
 #include "ostrel/util/filesystem/memory_res_archive.hpp"
 #include "ostrel/util/filesystem/res_archive.hpp"
 
@@ -42,6 +43,14 @@ std::vector<std::string> compound_archive::list_files(std::string const& prefix)
     return result;
 }
 
+void compound_archive::write(std::string const& name, std::string const& data)
+{
+    if (writer)
+        writer->write(name, data);
+    else
+        archive::write(name, data);
+}
+
 bool compound_archive::add_res_archive(std::string const& path)
 {
     boost::shared_ptr<res_archive> store(new res_archive(path));
@@ -59,6 +68,14 @@ bool compound_archive::add_memory_archive(char const* data, int size)
         return false;
     archives.push_back(store);
     return true;
+}
+
+void compound_archive::add_dir_archive(std::string const& path)
+{
+    boost::shared_ptr<dir_archive> store(new dir_archive(path));
+    archives.push_back(store);
+    if (!writer)
+        writer = store;
 }
 
 }

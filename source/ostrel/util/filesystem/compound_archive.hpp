@@ -20,6 +20,8 @@ public:
     bool exists(std::string const& name) const override;
     // The names of all stores, sorted, each once.
     std::vector<std::string> list_files(std::string const& prefix) const override;
+    // Goes to the first directory archive added; without one, refused.
+    void write(std::string const& name, std::string const& data) override;
 
     // Adds the res archive file at `path`; false, adding nothing, when it does
     // not open (the archive logs why).
@@ -27,9 +29,13 @@ public:
     // Adds the archive in the memory block, which must outlive this archive;
     // false, adding nothing, when it does not open.
     bool add_memory_archive(char const* data, int size);
+    // Adds the folder at `path` as a directory archive; the first one added
+    // also receives every write.
+    void add_dir_archive(std::string const& path);
 
 private:
     std::vector<boost::shared_ptr<archive>> archives;
+    boost::shared_ptr<archive> writer;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "ostrel/util/filesystem/compound_archive.hpp"
 
+#include <boost/exception/get_error_info.hpp>
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "res_pack/res_packer.hpp"
@@ -101,6 +103,29 @@ TEST_F(compound, memory_archives_are_asked_in_order_too)
     ASSERT_TRUE(data_files.add_memory_archive(block.data(), int(block.size())));
     EXPECT_EQ(data_files.read("a"), "from file");
     EXPECT_EQ(data_files.read("m"), "memory only");
+}
+
+TEST_F(compound, writes_reach_the_first_directory_archive_only)
+{
+    data_files.add_res_archive(archive_file("res00", {{"a", "1"}}));
+    data_files.add_dir_archive(folder.file("first"));
+    data_files.add_dir_archive(folder.file("second"));
+    boost::filesystem::create_directories(folder.file("first"));
+    boost::filesystem::create_directories(folder.file("second"));
+    data_files.write("config", "settings");
+    EXPECT_EQ(lantrix_test::read_file(folder.file("first/config")), "settings");
+    EXPECT_FALSE(boost::filesystem::exists(folder.file("second/config")));
+    // Written files are read back through the compound archive too.
+    EXPECT_EQ(data_files.read("config"), "settings");
+}
+
+TEST_F(compound, write_without_a_directory_archive_is_refused)
+{
+    lantrix_test::recorded_log log;
+    data_files.add_res_archive(archive_file("res00", {{"a", "1"}}));
+    data_files.write("a", "2");
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Cannot write file 'a': filesystem not configured for writing."}));
+    EXPECT_EQ(data_files.read("a"), "1");
 }
 
 }
