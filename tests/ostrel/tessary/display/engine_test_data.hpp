@@ -43,10 +43,15 @@ inline std::string icon_bmp()
 }
 
 // A TrueType file of Debian's fonts-dejavu-core.
+inline std::string dejavu_file(const std::string& name)
+{
+    std::ifstream in("/usr/share/fonts/truetype/dejavu/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 inline std::string dejavu_sans_bold()
 {
-    std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return dejavu_file("DejaVuSans-Bold.ttf");
 }
 
 }

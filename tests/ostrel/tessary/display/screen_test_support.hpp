@@ -30,7 +30,9 @@ inline unsigned int screen_pixel(int x, int y)
 {
     const SDL_Surface* s = SDL_GetVideoSurface();
     const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    return reinterpret_cast<const Uint32*>(row)[x] & 0x00FFFFFF;
+    Uint8 r, g, b;
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], s->format, &r, &g, &b);
+    return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
 }
 
 // The colours of an area of the screen, row by row.

@@ -11,6 +11,8 @@
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/display/display.hpp"
+#include "ostrel/tessary/display/display_settings.hpp"
 #include "ostrel/tessary/game/cutscene.hpp"
 #include "ostrel/tessary/main/command_line.hpp"
 #include "ostrel/tessary/main/data_folder.hpp"
@@ -86,16 +88,14 @@ void run(int argc, char** argv)
     input_scope input;
     pixory::display display;
     // The logical screen, full screen with the "opengl" driver unless the
-    // configuration says otherwise.
+    // configuration's [display] section says otherwise.
     pixory::display_settings settings(640, 480);
     settings.fullscreen = 1;
-    // load_display_settings(settings) belongs here: the configuration's
-    // [display] section overrides the defaults.
+    load_display_settings(settings);
     log_error("display settings loaded.");
-    // display::init(settings) takes this place with the engine's drawing
-    // layer: it sets the window icon from "icon.bmp" before the first
-    // opening. The display falls back to "software" and to smaller zooms.
-    display.open(settings);
+    // Sets the window icon from "icon.bmp", then opens the window, falling
+    // back to "software" and to smaller zooms.
+    display::init(settings);
     // The sound system's owner belongs here, after the display opened, and
     // then the music stress test when options.stress_test asks for it.
     run_first_screen(options);
