@@ -14,6 +14,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
   fonts-dejavu-core xz-utils
   clang-14 libclang-rt-14-dev
+  lua5.4 liblua5.4-dev
 )
 
 missing=()

@@ -190,7 +190,7 @@ value UnaryExpression::operator()(ExecutionContext& ec) const
 }
 
 BinaryExpression::BinaryExpression(value (*fn)(value, value), code_ptr l, code_ptr r)
-    : fn(fn), l(std::move(l)), r(std::move(r))
+    : fn(fn), l(std::move(l)), r(std::move(r)), int_fn(int_form_of(fn))
 {
 }
 
@@ -200,6 +200,8 @@ value BinaryExpression::operator()(ExecutionContext& ec) const
     // unspecified, and the left operand must run first.
     value left = (*l)(ec);
     value right = (*r)(ec);
+    if (int_fn && left.is_int() && right.is_int())
+        return value(int_fn(left.to_int(), right.to_int()));
     return fn(std::move(left), std::move(right));
 }
 

@@ -153,6 +153,11 @@ public:
     value (*const fn)(value, value);
     const code_ptr l;
     const code_ptr r;
+
+private:
+    // fn's integer case, taken when both operands are integers: scripts do
+    // most of their arithmetic on integers, and this spares the values.
+    int (*const int_fn)(int, int);
 };
 
 // 0 when l is false, else r; r runs only when needed.
