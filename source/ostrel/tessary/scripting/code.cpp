@@ -189,20 +189,50 @@ value UnaryExpression::operator()(ExecutionContext& ec) const
     return fn((*e)(ec));
 }
 
+BinaryExpression::in_place_operand::in_place_operand(const Code* node)
+{
+    if (const Literal* l = dynamic_cast<const Literal*>(node))
+        literal = &l->val;
+    else if (const LocalVariable* v = dynamic_cast<const LocalVariable*>(node))
+        slot = v->id;
+}
+
+const value* BinaryExpression::in_place_operand::read(ExecutionContext& ec) const
+{
+    if (literal)
+        return literal;
+    if (slot < 0)
+        return nullptr;
+    OSTREL_ASSERT(this->slot >= 0 && unsigned(this->slot) < ec.local_vars.size());
+    return &ec.local_vars[slot];
+}
+
 BinaryExpression::BinaryExpression(value (*fn)(value, value), code_ptr l, code_ptr r)
-    : fn(fn), l(std::move(l)), r(std::move(r)), int_fn(int_form_of(fn))
+    : fn(fn), l(std::move(l)), r(std::move(r)), int_fn(int_form_of(fn)), left_operand(this->l.get()),
+      right_operand(this->r.get())
 {
 }
 
 value BinaryExpression::operator()(ExecutionContext& ec) const
 {
-    // Two statements: the order of evaluation of function arguments is
-    // unspecified, and the left operand must run first.
-    value left = (*l)(ec);
-    value right = (*r)(ec);
-    if (int_fn && left.is_int() && right.is_int())
-        return value(int_fn(left.to_int(), right.to_int()));
-    return fn(std::move(left), std::move(right));
+    // The left operand runs first. It is read in place only when the right
+    // one is too: evaluating the right operand could change it. Nothing runs
+    // between taking an operand's place and using it, so no evaluation can
+    // move the local slots under it.
+    value left_copy, right_copy;
+    const value* left = right_operand.is_in_place() ? left_operand.read(ec) : nullptr;
+    if (!left) {
+        left_copy = (*l)(ec);
+        left = &left_copy;
+    }
+    const value* right = right_operand.read(ec);
+    if (!right) {
+        right_copy = (*r)(ec);
+        right = &right_copy;
+    }
+    if (int_fn && left->is_int() && right->is_int())
+        return value(int_fn(left->to_int(), right->to_int()));
+    return fn(*left, *right);
 }
 
 AndExpression::AndExpression(code_ptr l, code_ptr r) : l(std::move(l)), r(std::move(r))

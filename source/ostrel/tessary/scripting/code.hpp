@@ -155,9 +155,23 @@ public:
     const code_ptr r;
 
 private:
+    // An operand that is a local variable or a literal is read where it
+    // lies instead of being evaluated into a copy.
+    struct in_place_operand {
+        explicit in_place_operand(const Code* node);
+        bool is_in_place() const { return literal || slot >= 0; }
+        // Null for an operand that must be evaluated.
+        const value* read(ExecutionContext& ec) const;
+
+        const value* literal = nullptr;
+        int slot = -1;
+    };
+
     // fn's integer case, taken when both operands are integers: scripts do
     // most of their arithmetic on integers, and this spares the values.
     int (*const int_fn)(int, int);
+    const in_place_operand left_operand;
+    const in_place_operand right_operand;
 };
 
 // 0 when l is false, else r; r runs only when needed.

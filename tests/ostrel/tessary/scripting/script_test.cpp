@@ -66,6 +66,7 @@ const script_case precedence_cases[] = {
     {"assignment_value_is_the_whole_right_side", "y = 1 + x = 2 * 3\nreturn x * 10 + y\n", "67"},
     {"chained_assignment", "x = y = 4\nreturn x + y\n", "8"},
     {"parentheses", "return (2 + 3) * 4\n", "20"},
+    {"operands_run_left_to_right", "x = 1\nreturn [x + (x = 5), (x = 2) + x, x * (x = 3)]\n", "[6, 4, 6]"},
 };
 INSTANTIATE_TEST_SUITE_P(precedence, running_scripts, testing::ValuesIn(precedence_cases),
                          [](const testing::TestParamInfo<script_case>& info) { return info.param.name; });
