@@ -27,23 +27,65 @@ value sequence_item(const value& s, int i)
     return o->get_item(value(i));
 }
 
-}
 
-Code::~Code() = default;
+// The evaluated arguments of one call, in a vector taken from the context's
+// spares and given back, emptied, when the call is over.
+class call_arguments {
+public:
+    call_arguments(const argument_list& list, ExecutionContext& ec) : ec(ec)
+    {
+        if (!ec.spare_arguments.empty()) {
+            values = std::move(ec.spare_arguments.back());
+            ec.spare_arguments.pop_back();
+        }
+        list.evaluate_into(ec, values);
+    }
+
+    ~call_arguments()
+    {
+        values.clear();
+        try {
+            ec.spare_arguments.push_back(std::move(values));
+        } catch (const std::bad_alloc&) {
+            // The vector is simply not kept.
+        }
+    }
+
+    call_arguments(const call_arguments&) = delete;
+    call_arguments& operator=(const call_arguments&) = delete;
+
+    const std::vector<value>& get() const { return values; }
+
+private:
+    ExecutionContext& ec;
+    std::vector<value> values;
+};
+
+}
 
 std::vector<value> argument_list::operator()(ExecutionContext& ec) const
 {
-    std::vector<value> values(args.size());
+    std::vector<value> values;
+    evaluate_into(ec, values);
+    return values;
+}
+
+void argument_list::evaluate_into(ExecutionContext& ec, std::vector<value>& values) const
+{
+    // Slots first, then the arguments in order into them.
+    const std::size_t first = values.size();
+    values.resize(first + args.size());
     for (std::size_t i = 0; i < args.size(); ++i)
-        values[i] = (*args[i])(ec);
+        values[first + i] = (*args[i])(ec);
     if (spread) {
         const value s = (*spread)(ec);
         const int n = sequence_length(s);
         for (int i = 0; i < n; ++i)
             values.push_back(sequence_item(s, i));
     }
-    return values;
 }
+
+Code::~Code() = default;
 
 Literal::Literal(const value& val) : val(val)
 {
@@ -121,7 +163,8 @@ FuncCall::FuncCall(int id, argument_list args) : id(id), args(std::move(args))
 
 value FuncCall::operator()(ExecutionContext& ec) const
 {
-    return ec.call(id, args(ec));
+    const call_arguments values(args, ec);
+    return ec.call(id, values.get());
 }
 
 value SelfNode::operator()(ExecutionContext& ec) const
@@ -137,8 +180,8 @@ SelfMethodCall::SelfMethodCall(identifier id, argument_list args) : id(id), args
 value SelfMethodCall::operator()(ExecutionContext& ec) const
 {
     OSTREL_ASSERT(!!ec.self);
-    const std::vector<value> values = args(ec);
-    return ec.self->call_method(id, values);
+    const call_arguments values(args, ec);
+    return ec.self->call_method(id, values.get());
 }
 
 SelfAttributeAssignment::SelfAttributeAssignment(identifier id, const code_ptr& e) : id(id), e(e)
@@ -163,8 +206,8 @@ MethodCall::MethodCall(code_ptr o, identifier id, argument_list args) : o(std::m
 value MethodCall::operator()(ExecutionContext& ec) const
 {
     const value receiver = (*o)(ec);
-    const std::vector<value> values = args(ec);
-    return receiver.call_method(id, values);
+    const call_arguments values(args, ec);
+    return receiver.call_method(id, values.get());
 }
 
 AttributeAssignment::AttributeAssignment(code_ptr o, identifier id, code_ptr e)

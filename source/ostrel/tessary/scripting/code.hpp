@@ -31,6 +31,8 @@ struct argument_list {
 
     bool has_arguments() const { return !args.empty() || spread; }
     std::vector<value> operator()(ExecutionContext& ec) const;
+    // The same, appended to `values`.
+    void evaluate_into(ExecutionContext& ec, std::vector<value>& values) const;
 };
 
 class Literal : public Code {

@@ -34,6 +34,10 @@ public:
     // than by throwing the value keeps "return" as cheap as a plain step.
     bool returning = false;
     value returned;
+
+    // The argument vectors of finished calls, emptied but with their memory,
+    // for the next calls: a call then allocates nothing for its arguments.
+    std::vector<std::vector<value>> spare_arguments;
 };
 
 }
