@@ -94,8 +94,8 @@ struct program {
 };
 
 const program arithmetic_loop = {
-    "s = 0\nfor i in r:\n    s = s + i * 3 % 7 - a\nreturn s\n",
-    "local a, n = ...\nlocal s = 0\nfor i = 0, n - 1 do\n  s = s + i * 3 % 7 - a\nend\nreturn s\n",
+    "s = 0\nfor i in r:\n    s = s + (i * 3) % 7 - a\nreturn s\n",
+    "local a, n = ...\nlocal s = 0\nfor i = 0, n - 1 do\n  s = s + (i * 3) % 7 - a\nend\nreturn s\n",
     loop_length};
 const program list_append_and_index = {
     "l = []\nfor i in r: l.append(i)\ns = 0\nfor i in r: s = s + l[i]\nreturn s\n",
