@@ -115,24 +115,27 @@ const program ending_in_return = {
     "local a = ...\nif a > 5 then\n  return a - 1\nend\nreturn a + 1\n",
     1};
 
-void script_run(benchmark::State& state, const program& p)
+// Runs the program's script or its Lua form (Runner is compiled_script or
+// lua_script) with a first argument that changes from run to run.
+template <typename Runner>
+void run(benchmark::State& state, const char* source, int operations_per_run)
 {
-    compiled_script s(p.script);
+    Runner runner(source);
     int a = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.run(a++ & 7));
-    state.counters["time/op"] = benchmark::Counter(static_cast<double>(state.iterations() * p.operations_per_run),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::DoNotOptimize(runner.run(a++ & 7));
+    state.counters["time/op"] = benchmark::Counter(static_cast<double>(state.iterations() * operations_per_run),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void script_run(benchmark::State& state, const program& p)
+{
+    run<compiled_script>(state, p.script, p.operations_per_run);
 }
 
 void lua_run(benchmark::State& state, const program& p)
 {
-    lua_script s(p.lua);
-    int a = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(s.run(a++ & 7));
-    state.counters["time/op"] = benchmark::Counter(static_cast<double>(state.iterations() * p.operations_per_run),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    run<lua_script>(state, p.lua, p.operations_per_run);
 }
 
 BENCHMARK_CAPTURE(script_run, arithmetic_loop, arithmetic_loop);

@@ -15,6 +15,16 @@ code_ptr one_or_many(std::vector<code_ptr>& statements)
     return boost::make_shared<MultiStatement>(statements);
 }
 
+// After "if" or "elif": condition ":" suite, and the else part.
+code_ptr parse_conditional(ParsingContext& pc)
+{
+    code_ptr cond = parse_expression(pc);
+    pc.scanner.accept_symbol(":");
+    code_ptr body = parse_suite(pc);
+    code_ptr else_part = parse_else_clause(pc);
+    return boost::make_shared<IfStatement>(cond, body, else_part);
+}
+
 }
 
 code_ptr parse_statements(ParsingContext& pc)
@@ -30,11 +40,7 @@ code_ptr parse_statement(ParsingContext& pc)
     token_scanner& scanner = pc.scanner;
     if (scanner.token_is_keyword("if")) {
         ++scanner;
-        code_ptr cond = parse_expression(pc);
-        scanner.accept_symbol(":");
-        code_ptr body = parse_suite(pc);
-        code_ptr else_part = parse_else_clause(pc);
-        return boost::make_shared<IfStatement>(cond, body, else_part);
+        return parse_conditional(pc);
     }
     if (scanner.token_is_keyword("for")) {
         ++scanner;
@@ -64,11 +70,7 @@ code_ptr parse_else_clause(ParsingContext& pc)
     // Each elif nests one IfStatement deeper.
     const nesting_level level(pc);
     ++scanner;
-    code_ptr cond = parse_expression(pc);
-    scanner.accept_symbol(":");
-    code_ptr body = parse_suite(pc);
-    code_ptr else_part = parse_else_clause(pc);
-    return boost::make_shared<IfStatement>(cond, body, else_part);
+    return parse_conditional(pc);
 }
 
 code_ptr parse_suite(ParsingContext& pc)
