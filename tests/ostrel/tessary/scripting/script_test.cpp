@@ -91,8 +91,6 @@ const script_case literal_cases[] = {
     {"list_display_with_trailing_comma", "return [1, 2,]\n", "[1, 2]"},
     {"list_display_of_only_a_comma", "return [,]\n",
      "parse_error: Parse error on SYMBOL (',') [File: 's.txt' Line: 1 Column: 9]: expected word"},
-    {"string_literal_is_one_object", "l = []\nfor i in [1, 2]: l.append(\"s\")\nreturn l[0] == l[1] and l[0] + \"\" == \"s\"\n",
-     "1"},
 };
 INSTANTIATE_TEST_SUITE_P(literals, running_scripts, testing::ValuesIn(literal_cases),
                          [](const testing::TestParamInfo<script_case>& info) { return info.param.name; });
@@ -199,6 +197,7 @@ const script_case name_cases[] = {
     {"global_called", "return $g(1)\n",
      "parse_error: Parse error on NEWLINE [File: 's.txt' Line: 2 Column: 1]: Global variable '$g' cannot be called "
      "with arguments."},
+    {"self_attribute_value_runs_first", "@hp = log(5)\n", "0", {}, {"5", "set hp 5"}},
     {"self_attribute", "@hp = @hp + 1\nreturn self.hp\n", "8", {}, {"set hp 8"}},
     {"implicit_attribute", "hp = hp * 2\nreturn @hp\n", "14", {}, {"set hp 14"}},
     {"parenthesised_self_assignment", "(self).hp = 1\nreturn hp\n", "1", {}, {"set hp 1"}},
@@ -315,6 +314,20 @@ TEST(script, nesting_that_scripts_use_is_accepted)
     EXPECT_EQ(run_script("return 0" + repeated(" + 1", 200) + "\n").result, "200");
     EXPECT_EQ(run_script(nested_blocks(40)).result, "5");
     EXPECT_EQ(run_script("if 0: 1\n" + repeated("elif 0: 1\n", 100) + "else: return 3\n").result, "3");
+}
+
+TEST(script, string_literal_is_one_object_and_list_display_a_new_one_each_run)
+{
+    const std::vector<token> tokens = lexed("return a ? \"s\" : []\n");
+    const script_test::test_compiler compiler(false);
+    const Script script = compiler(tokens.begin(), tokens.end() - 1, {identifier("a")});
+    script_test::test_context context;
+    const value s1 = script(context, {value(1)}), s2 = script(context, {value(1)});
+    const value l1 = script(context, {value(0)}), l2 = script(context, {value(0)});
+    EXPECT_EQ(s1.to_string(), "s");
+    EXPECT_TRUE(s1.to_object_ptr() == s2.to_object_ptr());
+    EXPECT_EQ(l1.to_string(), "[]");
+    EXPECT_FALSE(l1.to_object_ptr() == l2.to_object_ptr());
 }
 
 TEST(script, each_run_starts_with_fresh_locals)
