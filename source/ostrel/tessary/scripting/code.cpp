@@ -256,26 +256,28 @@ BinaryExpression::BinaryExpression(value (*fn)(value, value), code_ptr l, code_p
 {
 }
 
+value BinaryExpression::apply(const value& left, const value& right) const
+{
+    if (int_fn && left.is_int() && right.is_int())
+        return value(int_fn(left.to_int(), right.to_int()));
+    return fn(left, right);
+}
+
 value BinaryExpression::operator()(ExecutionContext& ec) const
 {
     // The left operand runs first. It is read in place only when the right
     // one is too: evaluating the right operand could change it. Nothing runs
     // between taking an operand's place and using it, so no evaluation can
     // move the local slots under it.
-    value left_copy, right_copy;
-    const value* left = right_operand.is_in_place() ? left_operand.read(ec) : nullptr;
-    if (!left) {
-        left_copy = (*l)(ec);
-        left = &left_copy;
+    if (right_operand.is_in_place()) {
+        if (const value* left = left_operand.read(ec))
+            return apply(*left, *right_operand.read(ec));
+        const value left = (*l)(ec);
+        return apply(left, *right_operand.read(ec));
     }
-    const value* right = right_operand.read(ec);
-    if (!right) {
-        right_copy = (*r)(ec);
-        right = &right_copy;
-    }
-    if (int_fn && left->is_int() && right->is_int())
-        return value(int_fn(left->to_int(), right->to_int()));
-    return fn(*left, *right);
+    const value left = (*l)(ec);
+    const value right = (*r)(ec);
+    return apply(left, right);
 }
 
 AndExpression::AndExpression(code_ptr l, code_ptr r) : l(std::move(l)), r(std::move(r))

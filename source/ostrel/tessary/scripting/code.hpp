@@ -169,6 +169,8 @@ private:
         int slot = -1;
     };
 
+    value apply(const value& left, const value& right) const;
+
     // fn's integer case, taken when both operands are integers: scripts do
     // most of their arithmetic on integers, and this spares the values.
     int (*const int_fn)(int, int);
