@@ -300,8 +300,8 @@ TEST(res_archive, reopening_replaces_the_entries_and_close_empties_them)
 
 TEST(res_archive, read_of_a_closed_archive_stops_the_program)
 {
-    lantrix_test::temp_folder folder;
-    res_archive a(folder.file("missing"));
+    // No temporary folder: the dying child would leave it behind.
+    res_archive a("/nonexistent-folder/res00");
     EXPECT_DEATH(a.read("x"), "failed assertion `this->is_open\\(\\)'");
 }
 
