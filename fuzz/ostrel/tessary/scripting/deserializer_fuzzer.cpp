@@ -2,8 +2,6 @@
 // containers, with a registered class of its own. Whatever reads cleanly must
 // write back to a stream that reads again and writes the same bytes.
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -12,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "support/intended_leaks.hpp"
 #include "support/test_objects.hpp"
+#include "support/fuzzer_log_folder.hpp"
 
 namespace {
 
@@ -38,15 +36,6 @@ struct body {
     }
 };
 
-}
-
-// The class-id messages go to "log.txt" in a folder of the fuzzer's own.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    char folder[] = "/tmp/deserializer_fuzzer_XXXXXX";
-    if (mkdtemp(folder))
-        set_user_dir(folder);
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

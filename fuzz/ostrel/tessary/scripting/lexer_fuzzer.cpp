@@ -1,16 +1,14 @@
 // Lexes arbitrary bytes and walks the tokens with a scanner the way the data
 // readers do, over the whole file and over a sub-range chosen by the input.
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"
+#include "support/fuzzer_log_folder.hpp"
 
 namespace {
 
@@ -38,15 +36,6 @@ void walk(token_scanner& scanner, int depth)
     });
 }
 
-}
-
-// The lexer's messages go to "log.txt" in a folder of the fuzzer's own.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    char folder[] = "/tmp/lexer_fuzzer_XXXXXX";
-    if (mkdtemp(folder))
-        set_user_dir(folder);
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

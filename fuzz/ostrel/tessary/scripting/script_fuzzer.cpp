@@ -2,27 +2,17 @@
 // runs what compiles unless it loops: a loop may legitimately run for as
 // long as it likes (a list that doubles on every line), which is no fault.
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"
 #include "support/script_test_host.hpp"
+#include "support/fuzzer_log_folder.hpp"
 
 using namespace script_test;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    char folder[] = "/tmp/script_fuzzer_XXXXXX";
-    if (mkdtemp(folder))
-        set_user_dir(folder);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
