@@ -1,12 +1,12 @@
 #include "ostrel/tessary/base/default_user_dir.hpp"
 
-#include <cstdlib>
 #include <optional>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "support/scoped_environment_variable.hpp"
 #include "support/temp_folder.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -14,29 +14,7 @@ namespace {
 
 namespace fs = boost::filesystem;
 using namespace ostrel::tessary;
-
-// Sets or removes an environment variable for the life of the object.
-class scoped_environment_variable {
-public:
-    scoped_environment_variable(const char* name, const std::optional<std::string>& value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            saved = old;
-        set(value);
-    }
-    ~scoped_environment_variable() { set(saved); }
-
-private:
-    void set(const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    const char* name;
-    std::optional<std::string> saved;
-};
+using lantrix_test::scoped_environment_variable;
 
 class default_user_dir_test : public testing::Test {
 protected:

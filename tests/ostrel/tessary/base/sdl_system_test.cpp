@@ -1,6 +1,5 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "support/scoped_environment_variable.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -47,18 +47,18 @@ TEST(sdl_system, owner_without_cleanup_logs_both_messages)
 
 TEST(sdl_system, failed_start_reports_sdl_error_and_leaves_no_owner)
 {
-    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "dummy";
-    setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
-    testing::internal::CaptureStderr();
-    try {
-        sdl_system sdl;
-        ADD_FAILURE() << "SDL started without a video driver";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(e.what(), "Error initializing SDL: " + std::string(SDL_GetError()));
-        EXPECT_NE(std::string(SDL_GetError()), "");
+    {
+        lantrix_test::scoped_environment_variable driver("SDL_VIDEODRIVER", "no_such_driver");
+        testing::internal::CaptureStderr();
+        try {
+            sdl_system sdl;
+            ADD_FAILURE() << "SDL started without a video driver";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "Error initializing SDL: " + std::string(SDL_GetError()));
+            EXPECT_NE(std::string(SDL_GetError()), "");
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
 
     // No owner was registered, so a new one may start.
     testing::internal::CaptureStderr();

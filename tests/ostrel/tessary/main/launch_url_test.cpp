@@ -7,6 +7,7 @@
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
+#include "support/scoped_environment_variable.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -23,12 +24,11 @@ TEST(launch_url, url_reaches_the_opener_as_one_argument_untouched_by_a_shell)
                              "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + record + ".part'\nmv '" + record
                                  + ".part' '" + record + "'\n");
     fs::permissions(folder.file("xdg-open"), fs::owner_all);
-    const std::string saved_path = std::getenv("PATH");
-    setenv("PATH", (folder.path().string() + ":" + saved_path).c_str(), 1);
-
     const std::string url = "https://example.org/a b?x=1&y='2';touch " + folder.file("injected") + " $(id)";
-    ostrel::tessary::launch_url(url);
-    setenv("PATH", saved_path.c_str(), 1);
+    {
+        lantrix_test::scoped_environment_variable path("PATH", folder.path().string() + ":" + std::getenv("PATH"));
+        ostrel::tessary::launch_url(url);
+    }
 
     // The game does not wait for the opener; the test does, generously.
     for (int i = 0; i < 1000 && !fs::exists(record); ++i)

@@ -12,6 +12,7 @@
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "res_pack/res_packer.hpp"
+#include "support/scoped_environment_variable.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -41,8 +42,7 @@ TEST(window_caption, x_window_is_titled_with_the_version_text)
 {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "dummy";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    lantrix_test::scoped_environment_variable driver("SDL_VIDEODRIVER", "x11");
     static const std::string archive = ostrel::tools::pack_memory_res_archive({{"version.txt", "1.2.3\n"}});
     ASSERT_TRUE(data_files.add_memory_archive(archive.data(), static_cast<int>(archive.size())));
     {
@@ -53,7 +53,6 @@ TEST(window_caption, x_window_is_titled_with_the_version_text)
         EXPECT_EQ(x_window_titles(), std::make_pair(std::string("Lantrix Saga v1.2.3"), std::string("Lantrix Saga")));
     }
     testing::internal::GetCapturedStderr();
-    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
 }
 
 }
