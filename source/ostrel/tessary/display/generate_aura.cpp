@@ -25,13 +25,17 @@ bitmap generate_aura(const bitmap& source, const std::vector<unsigned int>& colo
         for (unsigned int x = 0; x < w; ++x)
             row[x] = transparent;
     }
-    for (unsigned int y = 0; y < src.get_height(); ++y) {
-        const unsigned int* in = src[y];
-        unsigned int* out = result[y + n];
-        for (unsigned int x = 0; x < src.get_width(); ++x)
-            if ((in[x] >> 24) != 0xFF)
-                out[x + n] = shape_marker;
-    }
+    // The pixels of the shape, N pixels in from the edges of the result.
+    const auto set_shape = [&](unsigned int value) {
+        for (unsigned int y = 0; y < src.get_height(); ++y) {
+            const unsigned int* in = src[y];
+            unsigned int* out = result[y + n];
+            for (unsigned int x = 0; x < src.get_width(); ++x)
+                if ((in[x] >> 24) != 0xFF)
+                    out[x + n] = value;
+        }
+    };
+    set_shape(shape_marker);
 
     // Each ring grows from the one before. The scan reads and writes the one
     // image, so a pixel coloured earlier in a pass is seen by the pixels after
@@ -53,13 +57,7 @@ bitmap generate_aura(const bitmap& source, const std::vector<unsigned int>& colo
     }
 
     // The shape itself stays clear.
-    for (unsigned int y = 0; y < src.get_height(); ++y) {
-        const unsigned int* in = src[y];
-        unsigned int* out = result[y + n];
-        for (unsigned int x = 0; x < src.get_width(); ++x)
-            if ((in[x] >> 24) != 0xFF)
-                out[x + n] = transparent;
-    }
+    set_shape(transparent);
     return bitmap(result);
 }
 

@@ -41,97 +41,89 @@ bool cell_bit(const unsigned char* cell, int x, int y)
     return (cell[y] >> x) & 1;
 }
 
+// A font of square glyphs, size pixels on a side, one line high, drawn from
+// the character cells.
 class font8x8_base : public font {
 public:
-    explicit font8x8_base(const font_data_t& data) : data(data) {}
-
-protected:
-    const unsigned char* cell(int c) const { return data.data() + c * 8; }
-
-private:
-    font_data_t data;
-};
-
-class small_font final : public font8x8_base {
-public:
-    using font8x8_base::font8x8_base;
+    font8x8_base(const font_data_t& data, int size) : data(data), size(size) {}
 
     int get_ascent() const override { return 0; }
-    int get_descent() const override { return 8; }
-    int get_line_skip() const override { return 8; }
+    int get_descent() const override { return size; }
+    int get_line_skip() const override { return size; }
 
 protected:
     void generate_glyph(int c, glyph& g) const override
     {
-        const unsigned char* cl = cell(c);
-        pixory::bitmap image(8, 8);
-        for (int y = 0; y < 8; ++y) {
+        const unsigned char* cell = data.data() + c * 8;
+        pixory::bitmap image(size, size);
+        for (int y = 0; y < size; ++y) {
             unsigned int* row = image[y];
-            for (int x = 0; x < 8; ++x) {
-                if (cell_bit(cl, x, y))
-                    row[x] = opaque_white;
-                else if (x > 0 && y > 0 && cell_bit(cl, x - 1, y - 1))
-                    row[x] = opaque_black;  // the shadow, below and right
-                else
-                    row[x] = transparent;
-            }
+            for (int x = 0; x < size; ++x)
+                row[x] = glyph_pixel(cell, x, y);
         }
         g.x_offset = 0;
         g.y_offset = 0;
-        g.advance = 8;
+        g.advance = size;
         g.image = bitmap(image);
+    }
+
+    // Pixel (x, y) of the glyph of the cell.
+    virtual unsigned int glyph_pixel(const unsigned char* cell, int x, int y) const = 0;
+
+private:
+    font_data_t data;
+    int size;
+};
+
+class small_font final : public font8x8_base {
+public:
+    explicit small_font(const font_data_t& data) : font8x8_base(data, 8) {}
+
+protected:
+    unsigned int glyph_pixel(const unsigned char* cell, int x, int y) const override
+    {
+        if (cell_bit(cell, x, y))
+            return opaque_white;
+        // The shadow, below and right; a lit pixel of the last row or column
+        // casts none.
+        if (x > 0 && y > 0 && cell_bit(cell, x - 1, y - 1))
+            return opaque_black;
+        return transparent;
     }
 };
 
 class large_font final : public font8x8_base {
 public:
-    using font8x8_base::font8x8_base;
-
-    int get_ascent() const override { return 0; }
-    int get_descent() const override { return 16; }
-    int get_line_skip() const override { return 16; }
+    explicit large_font(const font_data_t& data) : font8x8_base(data, 16) {}
 
 protected:
-    void generate_glyph(int c, glyph& g) const override
+    unsigned int glyph_pixel(const unsigned char* cell, int x, int y) const override
     {
-        const unsigned char* cl = cell(c);
-        const auto lit = [cl](int x, int y) { return get_font16_bit(cl, x, y, false) ? 1 : 0; };
-        pixory::bitmap image(16, 16);
-        for (int y = 0; y < 16; ++y) {
-            unsigned int* row = image[y];
-            for (int x = 0; x < 16; ++x) {
-                if (lit(x, y)) {
-                    // Bright on the upper left of a stroke, dark on its lower
-                    // right.
-                    const int n = lit(x + 1, y) - lit(x - 1, y) + lit(x, y + 1) - lit(x, y - 1);
-                    row[x] = n < 0 ? 0x00808080 : n > 0 ? 0x00FFFFFF : 0x00C0C0C0;
-                } else if (lit(x - 2, y - 2)) {
-                    row[x] = opaque_black;  // the shadow, two pixels below and right
-                } else {
-                    row[x] = transparent;
-                }
-            }
+        const auto lit = [cell](int px, int py) { return get_font16_bit(cell, px, py, false) ? 1 : 0; };
+        if (lit(x, y)) {
+            // Bright on the upper left of a stroke, dark on its lower right.
+            const int n = lit(x + 1, y) - lit(x - 1, y) + lit(x, y + 1) - lit(x, y - 1);
+            return n < 0 ? 0x00808080 : n > 0 ? 0x00FFFFFF : 0x00C0C0C0;
         }
-        g.x_offset = 0;
-        g.y_offset = 0;
-        g.advance = 16;
-        g.image = bitmap(image);
+        if (lit(x - 2, y - 2))
+            return opaque_black;  // the shadow, two pixels below and right
+        return transparent;
     }
 
 private:
     // Pixel (x, y) of the doubled character. Unless plain, an unlit pixel with
     // at least two lit neighbours of the plain doubling is lit too: it fills
     // the inner corners of diagonal strokes.
-    static bool get_font16_bit(const unsigned char* cl, int x, int y, bool plain)
+    static bool get_font16_bit(const unsigned char* cell, int x, int y, bool plain)
     {
         if (x < 0 || x > 15 || y < 0 || y > 15)
             return false;
-        if (cell_bit(cl, x / 2, y / 2))
+        if (cell_bit(cell, x / 2, y / 2))
             return true;
         if (plain)
             return false;
-        const int neighbours = get_font16_bit(cl, x + 1, y, true) + get_font16_bit(cl, x, y + 1, true)
-                               + get_font16_bit(cl, x - 1, y, true) + get_font16_bit(cl, x, y - 1, true);
+        const int neighbours = get_font16_bit(cell, x + 1, y, true) + get_font16_bit(cell, x, y + 1, true)
+                               + get_font16_bit(cell, x - 1, y, true) + get_font16_bit(cell, x, y - 1, true);
         return neighbours >= 2;
     }
 };

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,24 +65,40 @@ TEST_F(showcase, software_screenshot_of_sprites_and_fonts)
     EXPECT_EQ(lantrix_test::screen_pixel(24 + 4 * 76 + 23, 30), 0xFFFFFFu);
 }
 
-TEST_F(showcase, opengl_draws_the_scene_as_the_software_driver_does)
-{
-    const std::string why = lantrix_test::opengl_unavailable();
-    if (!why.empty())
-        GTEST_SKIP() << why;
-    lantrix_test::x11_video x11;
-    sdl_system sdl;
-    pixory::display screen;
+// The same scenes through the "opengl" driver, under an X server.
+class opengl_showcase : public showcase {
+protected:
+    void SetUp() override
+    {
+        const std::string why = lantrix_test::opengl_unavailable();
+        if (!why.empty())
+            GTEST_SKIP() << why;
+        x11.emplace();
+        sdl.emplace();
+        screen.emplace();
+    }
 
-    screen.open(software_settings());
+    void open_opengl()
+    {
+        screen->open(opengl_settings());
+        ASSERT_EQ(screen->get_settings().driver_name, "opengl");
+    }
+
+    std::optional<lantrix_test::x11_video> x11;
+    std::optional<sdl_system> sdl;
+    std::optional<pixory::display> screen;
+};
+
+TEST_F(opengl_showcase, draws_the_scene_as_the_software_driver_does)
+{
+    screen->open(software_settings());
     draw_showcase_scene();
     const area software = screen_area(0, 0, 640, 480);
 
-    screen.open(opengl_settings());
-    ASSERT_EQ(screen.get_settings().driver_name, "opengl");
+    open_opengl();
     draw_showcase_scene();
     const area opengl = lantrix_test::gl_frame(640, 480);
-    screen.update();
+    screen->update();
     EXPECT_TRUE(lantrix_test::save_bmp(opengl, "drawing_showcase_opengl.bmp"));
 
     // The software driver draws additive images as normal ones: the row of
@@ -96,16 +114,9 @@ TEST_F(showcase, opengl_draws_the_scene_as_the_software_driver_does)
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(showcase, opengl_additive_images_add_to_what_is_beneath)
+TEST_F(opengl_showcase, additive_images_add_to_what_is_beneath)
 {
-    const std::string why = lantrix_test::opengl_unavailable();
-    if (!why.empty())
-        GTEST_SKIP() << why;
-    lantrix_test::x11_video x11;
-    sdl_system sdl;
-    pixory::display screen;
-    screen.open(opengl_settings());
-    ASSERT_EQ(screen.get_settings().driver_name, "opengl");
+    open_opengl();
     struct row {
         unsigned int under;
         unsigned int pixel;

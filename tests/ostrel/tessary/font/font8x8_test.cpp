@@ -110,12 +110,8 @@ TEST_F(font8x8_test, large_font_fills_the_inner_corners_of_a_diagonal)
 
 TEST_F(font8x8_test, other_sizes_are_refused_after_the_file_is_read)
 {
-    try {
-        load_font8x8("test8", 12);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Illegal size for 8x8 font: 12");
-    }
+    EXPECT_THAT([] { load_font8x8("test8", 12); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Illegal size for 8x8 font: 12")));
 }
 
 TEST_F(font8x8_test, a_missing_file_raises_file_not_found)

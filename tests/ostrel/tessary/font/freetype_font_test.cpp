@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ft2build.h>
@@ -176,12 +177,8 @@ TEST_F(freetype_font_test, a_name_with_a_dot_anywhere_is_a_truetype_file)
 
 TEST_F(freetype_font_test, a_file_that_is_no_font_is_refused)
 {
-    try {
-        get_font("broken.ttf", 16);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Unable to load font");
-    }
+    EXPECT_THAT([] { get_font("broken.ttf", 16); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Unable to load font")));
 }
 
 }
