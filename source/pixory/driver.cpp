@@ -1,5 +1,6 @@
 #include "pixory/driver.hpp"
 
+#include "pixory/opengl/open_opengl.hpp"
 #include "pixory/software/sw_driver.hpp"
 
 namespace pixory {
@@ -56,6 +57,7 @@ namespace {
 // reads them in reverse. They are defined here, beside the registry that
 // every display reaches, so that linking the static library always keeps
 // them. The display falls back to "software" whichever driver was asked for.
+driver opengl_driver(&open_opengl, "opengl");
 driver software_driver(&open_sw, "software");
 
 }

@@ -1,6 +1,7 @@
 #include "pixory/opengl/new_hw_native_bitmap.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "ostrel/util/assert.hpp"
 #include "ostrel/util/log.hpp"
