@@ -25,28 +25,6 @@ inline std::string opengl_unavailable()
     return "";
 }
 
-// SDL's X11 video driver while it lives, in place of the dummy driver the
-// tests run with.
-class x11_video {
-public:
-    x11_video() : previous(std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "")
-    {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    ~x11_video()
-    {
-        if (previous.empty())
-            unsetenv("SDL_VIDEODRIVER");
-        else
-            setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
-    }
-    x11_video(const x11_video&) = delete;
-    x11_video& operator=(const x11_video&) = delete;
-
-private:
-    std::string previous;
-};
-
 // The colours (0xRRGGBB) of the w by h pixels at the window's top-left
 // corner, from the frame being drawn, rows from the top.
 inline std::vector<std::vector<unsigned int>> gl_frame(int w, int h)

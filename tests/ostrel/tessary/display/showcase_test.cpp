@@ -13,6 +13,7 @@
 #include "ostrel/tessary/display/screen_test_support.hpp"
 #include "ostrel/tessary/display/showcase_scene.hpp"
 #include "pixory/display.hpp"
+#include "support/scoped_environment_variable.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -73,7 +74,7 @@ protected:
         const std::string why = lantrix_test::opengl_unavailable();
         if (!why.empty())
             GTEST_SKIP() << why;
-        x11.emplace();
+        x11.emplace("SDL_VIDEODRIVER", "x11");
         sdl.emplace();
         screen.emplace();
     }
@@ -84,7 +85,8 @@ protected:
         ASSERT_EQ(screen->get_settings().driver_name, "opengl");
     }
 
-    std::optional<lantrix_test::x11_video> x11;
+    // SDL's X11 video driver in place of the dummy one the tests run with.
+    std::optional<lantrix_test::scoped_environment_variable> x11;
     std::optional<sdl_system> sdl;
     std::optional<pixory::display> screen;
 };
