@@ -31,12 +31,15 @@ pixory::display_settings opengl_settings()
     return s;
 }
 
-// Whether every channel of a and b is within 1 of the other.
+// Whether every channel of a and b is within 4 of the other. The software
+// driver truncates each term of a colour matrix on its own, so
+// with grey levels and added colour (up to four truncated terms) it comes out
+// up to 4 below OpenGL's sums.
 bool close(unsigned int a, unsigned int b)
 {
     for (int shift = 0; shift < 24; shift += 8) {
         const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
-        if (d < -1 || d > 1)
+        if (d < -4 || d > 4)
             return false;
     }
     return true;
