@@ -12,10 +12,12 @@ run_suite() {
     cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir" -j "$jobs"
     # OpenGL tests need an X server; Xvfb with Mesa's software renderer
-    # serves. SDL turns SIGTERM into a quit event, so every test has a
-    # time limit.
+    # serves. An X server resets when its last client leaves and refuses
+    # connections meanwhile, which tests starting side by side would meet:
+    # -noreset keeps it up. SDL turns SIGTERM into a quit event, so every
+    # test has a time limit.
     (cd "$dir" && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
-        xvfb-run -a -s "-screen 0 1024x768x24" \
+        xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
         ctest --output-on-failure --timeout 300 -j "$jobs")
 }
 

@@ -222,7 +222,7 @@ TEST_F(lantrix_saga_run, display_that_cannot_open_ends_after_display_input_and_s
     // A full-screen 640 x 480 window does not fit an X screen of 320 x 200,
     // with any driver or zoom.
     environment["SDL_VIDEODRIVER"] = "x11";
-    EXPECT_EQ(run_command({"xvfb-run", "-a", "-s", "-screen 0 320x200x24", program()}), 1) << stderr_text;
+    EXPECT_EQ(run_command({"xvfb-run", "-a", "-s", "-screen 0 320x200x24 -noreset", program()}), 1) << stderr_text;
     const auto lines = logged();
     ASSERT_EQ(lines.size(), 8u) << read_file(user_folder() + "/log.txt");
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
