@@ -4,14 +4,11 @@
 #include "pixory/opengl/open_opengl.hpp"
 
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
 
 #include <GL/gl.h>
-#include <dlfcn.h>
-#include <link.h>
 #include <gtest/gtest.h>
 
 #include "pixory/bitmap.hpp"
@@ -22,6 +19,7 @@
 #include "pixory/orientation_cross_check.hpp"
 #include "pixory/render_context.hpp"
 #include "pixory/render_style.hpp"
+#include "support/keep_gl_driver_loaded.hpp"
 
 namespace {
 
@@ -73,20 +71,6 @@ std::string differences(const image& a, const image& b)
     return out.str();
 }
 
-// Mesa unloads its driver when SDL closes the X connection, and the memory
-// the driver keeps for the process is then reported from a nameless module.
-// Kept loaded, it is named, and tests/lsan.supp can name it.
-void keep_gl_driver_loaded()
-{
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (std::strstr(info->dlpi_name, "_dri.so"))
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 class opengl_driver : public testing::Test {
 protected:
     void SetUp() override
@@ -122,7 +106,7 @@ protected:
         s.driver_name = driver;
         s.scale = scale;
         screen.open(s);
-        keep_gl_driver_loaded();
+        lantrix_test::keep_gl_driver_loaded();
         ASSERT_EQ(screen.get_settings().driver_name, driver);
     }
 
@@ -145,7 +129,7 @@ TEST_F(opengl_driver, capabilities_come_from_the_context)
 {
     display_settings s(64, 48);
     pixory::detail::opengl_rasterizer r(s);
-    keep_gl_driver_loaded();
+    lantrix_test::keep_gl_driver_loaded();
     GLint max_size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
     EXPECT_EQ(r.max_texture_width, unsigned(max_size));
@@ -262,7 +246,7 @@ image draw_with(const std::function<void(pixory::detail::hw_rasterizer&)>& adjus
 {
     display_settings s(64, 48);
     auto* r = new pixory::detail::opengl_rasterizer(s);
-    keep_gl_driver_loaded();
+    lantrix_test::keep_gl_driver_loaded();
     adjust(*r);
     pixory::detail::new_hw_display_impl impl(s, r);
     impl.fill_rect(SDL_Rect{0, 0, 64, 48}, 0x00204060);

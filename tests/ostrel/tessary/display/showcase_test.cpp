@@ -13,6 +13,7 @@
 #include "ostrel/tessary/display/screen_test_support.hpp"
 #include "ostrel/tessary/display/showcase_scene.hpp"
 #include "pixory/display.hpp"
+#include "support/keep_gl_driver_loaded.hpp"
 #include "support/scoped_environment_variable.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -85,6 +86,7 @@ protected:
     void open_opengl()
     {
         screen->open(opengl_settings());
+        lantrix_test::keep_gl_driver_loaded();
         ASSERT_EQ(screen->get_settings().driver_name, "opengl");
     }
 
