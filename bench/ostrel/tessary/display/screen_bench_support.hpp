@@ -2,6 +2,9 @@
 #define LANTRIX_BENCH_OSTREL_TESSARY_DISPLAY_SCREEN_BENCH_SUPPORT_HPP
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <SDL.h>
 
@@ -25,6 +28,16 @@ inline pixory::display& software_screen()
         return d;
     }();
     return screen;
+}
+
+// Debian's DejaVu Sans Bold, the TrueType face the benchmarks draw with.
+inline const std::string& truetype_file()
+{
+    static const std::string contents = [] {
+        std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    return contents;
 }
 
 }

@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -15,15 +13,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-
-const std::string& truetype_file()
-{
-    static const std::string contents = [] {
-        std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }();
-    return contents;
-}
+using lantrix_bench::truetype_file;
 
 // 100 characters of ordinary text.
 const std::string text = "The heroine walks, ducks and jumps through the rooms of tiled levels; "
