@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <boost/throw_exception.hpp>
 
@@ -24,6 +25,17 @@ const GLenum blend_factors[] = {GL_ONE,       GL_ZERO,
                                 GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
                                 GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR};
 
+// The GL calls made on the one context so far.
+unsigned long gl_calls = 0;
+
+// Every GL call goes through here, so that what a frame costs can be counted.
+template <class F, class... A>
+auto gl(F f, A&&... a)
+{
+    ++gl_calls;
+    return f(std::forward<A>(a)...);
+}
+
 // What was last set on the one context.
 struct {
     int blending;
@@ -35,11 +47,11 @@ struct {
 
 void reset_gl_state()
 {
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
-    glBlendFunc(GL_ONE, GL_ZERO);
-    glStencilFunc(GL_EQUAL, 0, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    gl(glDisable, GL_BLEND);
+    gl(glDisable, GL_TEXTURE_2D);
+    gl(glBlendFunc, GL_ONE, GL_ZERO);
+    gl(glStencilFunc, GL_EQUAL, 0, 1);
+    gl(glStencilOp, GL_KEEP, GL_KEEP, GL_KEEP);
     gl_state.blending = 0;
     gl_state.texturing = 0;
     gl_state.texture = 0;
@@ -48,17 +60,17 @@ void reset_gl_state()
     gl_state.src_a = GL_ONE;
     gl_state.dst_a = GL_ZERO;
     gl_state.stencil_write = 0;
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gl(glClear, GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void enable_texture(GLuint name)
 {
     if (!gl_state.texturing) {
-        glEnable(GL_TEXTURE_2D);
+        gl(glEnable, GL_TEXTURE_2D);
         gl_state.texturing = 1;
     }
     if (gl_state.texture != name) {
-        glBindTexture(GL_TEXTURE_2D, name);
+        gl(glBindTexture, GL_TEXTURE_2D, name);
         gl_state.texture = name;
     }
 }
@@ -66,14 +78,14 @@ void enable_texture(GLuint name)
 void disable_texture()
 {
     if (gl_state.texturing) {
-        glDisable(GL_TEXTURE_2D);
+        gl(glDisable, GL_TEXTURE_2D);
         gl_state.texturing = 0;
     }
 }
 
 class opengl_texture : public texture {
 public:
-    opengl_texture() { glGenTextures(1, &name); }
+    opengl_texture() { gl(glGenTextures, 1, &name); }
 
     ~opengl_texture() override
     {
@@ -82,17 +94,17 @@ public:
             // GL binds 0 when the bound texture is deleted.
             gl_state.texture = 0;
         }
-        glDeleteTextures(1, &name);
+        gl(glDeleteTextures, 1, &name);
     }
 
     void load_data(const SDL_Rect& r, const std::vector<unsigned int>& pixels) override
     {
         OSTREL_ASSERT(pixels.size() == unsigned(r.w) * unsigned(r.h));
-        glBindTexture(GL_TEXTURE_2D, name);
+        gl(glBindTexture, GL_TEXTURE_2D, name);
         gl_state.texture = name;
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, r.w);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_INT_8_8_8_8,
-                        pixels.data());
+        gl(glPixelStorei, GL_UNPACK_ROW_LENGTH, r.w);
+        gl(glTexSubImage2D, GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA,
+           GL_UNSIGNED_INT_8_8_8_8, pixels.data());
     }
 
     GLuint name = 0;
@@ -119,22 +131,22 @@ opengl_rasterizer::opengl_rasterizer(display_settings& s)
         BOOST_THROW_EXCEPTION(exception());
 
     GLint max_size = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+    gl(glGetIntegerv, GL_MAX_TEXTURE_SIZE, &max_size);
     max_texture_width = max_texture_height = unsigned(std::max(max_size, 1));
     npot_ok = GLEW_ARB_texture_non_power_of_two ? 1 : 0;
     non_square_ok = 1;
     separate_blend_ok = GLEW_EXT_blend_func_separate ? 1 : 0;
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
+    gl(glDisable, GL_DEPTH_TEST);
+    gl(glDisable, GL_CULL_FACE);
     const GLsizei w = GLsizei(s.get_window_width()), h = GLsizei(s.get_window_height());
-    glViewport(0, 0, w, h);
+    gl(glViewport, 0, 0, w, h);
     // y down, one unit per window pixel, from the window's top-left corner.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, w, h, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    gl(glMatrixMode, GL_PROJECTION);
+    gl(glLoadIdentity);
+    gl(glOrtho, 0, w, h, 0, -1, 1);
+    gl(glMatrixMode, GL_MODELVIEW);
+    gl(glLoadIdentity);
     reset_gl_state();
 }
 
@@ -142,27 +154,27 @@ texture_ptr opengl_rasterizer::create_texture(unsigned int format, unsigned int 
 {
     OSTREL_ASSERT(format < sizeof type_table / sizeof type_table[0]);
     // Errors left by earlier calls are not this texture's.
-    while (glGetError() != GL_NO_ERROR) {
+    while (gl(glGetError) != GL_NO_ERROR) {
     }
     boost::intrusive_ptr<opengl_texture> t(new opengl_texture);
-    glBindTexture(GL_TEXTURE_2D, t->name);
+    gl(glBindTexture, GL_TEXTURE_2D, t->name);
     gl_state.texture = t->name;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, type_table[format], GLsizei(w), GLsizei(h), 0, GL_RGBA,
-                 GL_UNSIGNED_INT_8_8_8_8, nullptr);
+    gl(glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl(glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl(glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl(glTexParameteri, GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl(glTexImage2D, GL_TEXTURE_2D, 0, type_table[format], GLsizei(w), GLsizei(h), 0, GL_RGBA,
+       GL_UNSIGNED_INT_8_8_8_8, nullptr);
     // Out of texture memory or a size the driver refuses: drawing from it
     // would show garbage.
-    if (glGetError() != GL_NO_ERROR)
+    if (gl(glGetError) != GL_NO_ERROR)
         return nullptr;
     return t;
 }
 
 void opengl_rasterizer::set_color(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
 {
-    glColor4ub(r, g, b, a);
+    gl(glColor4ub, r, g, b, a);
 }
 
 void opengl_rasterizer::set_stencil_write(bool on)
@@ -171,9 +183,9 @@ void opengl_rasterizer::set_stencil_write(bool on)
         return;
     gl_state.stencil_write = on;
     if (on)
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        gl(glStencilOp, GL_KEEP, GL_KEEP, GL_KEEP);
     else
-        glStencilOp(GL_KEEP, GL_INCR, GL_INCR);
+        gl(glStencilOp, GL_KEEP, GL_INCR, GL_INCR);
 }
 
 void opengl_rasterizer::set_blend_funcs(unsigned int src_rgb, unsigned int dst_rgb,
@@ -183,15 +195,15 @@ void opengl_rasterizer::set_blend_funcs(unsigned int src_rgb, unsigned int dst_r
     const GLenum a = blend_factors[src_rgb], b = blend_factors[dst_rgb], c = blend_factors[src_a],
                  d = blend_factors[dst_a];
     if (!gl_state.blending) {
-        glEnable(GL_BLEND);
+        gl(glEnable, GL_BLEND);
         gl_state.blending = 1;
     }
     if (a == gl_state.src_rgb && b == gl_state.dst_rgb && c == gl_state.src_a && d == gl_state.dst_a)
         return;
     if (separate_blend_ok)
-        glBlendFuncSeparateEXT(a, b, c, d);
+        gl(glBlendFuncSeparateEXT, a, b, c, d);
     else
-        glBlendFunc(a, b);
+        gl(glBlendFunc, a, b);
     gl_state.src_rgb = a;
     gl_state.dst_rgb = b;
     gl_state.src_a = c;
@@ -209,28 +221,33 @@ void opengl_rasterizer::set_texture(texture_ptr t)
 void opengl_rasterizer::render_quad(float tx0, float ty0, float tx1, float ty1, float x0, float y0,
                                     float x1, float y1, bool transpose)
 {
-    glBegin(GL_QUADS);
-    glTexCoord2f(tx0, ty0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(transpose ? tx0 : tx1, transpose ? ty1 : ty0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(tx1, ty1);
-    glVertex2f(x1, y1);
-    glTexCoord2f(transpose ? tx1 : tx0, transpose ? ty0 : ty1);
-    glVertex2f(x0, y1);
-    glEnd();
+    gl(glBegin, GL_QUADS);
+    gl(glTexCoord2f, tx0, ty0);
+    gl(glVertex2f, x0, y0);
+    gl(glTexCoord2f, transpose ? tx0 : tx1, transpose ? ty1 : ty0);
+    gl(glVertex2f, x1, y0);
+    gl(glTexCoord2f, tx1, ty1);
+    gl(glVertex2f, x1, y1);
+    gl(glTexCoord2f, transpose ? tx1 : tx0, transpose ? ty0 : ty1);
+    gl(glVertex2f, x0, y1);
+    gl(glEnd);
+}
+
+unsigned long opengl_rasterizer::gl_calls_made()
+{
+    return gl_calls;
 }
 
 void opengl_rasterizer::update_display()
 {
     SDL_GL_SwapBuffers();
     if (clear_after_swap)
-        glClear(GL_COLOR_BUFFER_BIT);
+        gl(glClear, GL_COLOR_BUFFER_BIT);
 }
 
 void opengl_rasterizer::clear_stencil_buffer()
 {
-    glClear(GL_STENCIL_BUFFER_BIT);
+    gl(glClear, GL_STENCIL_BUFFER_BIT);
 }
 
 }

@@ -30,6 +30,10 @@ public:
                      float y1, bool transpose) override;
     void update_display() override;
     void clear_stencil_buffer() override;
+
+    // The OpenGL calls made by every rasterizer so far, state queries and
+    // texture uploads included; what the state cache saves shows here.
+    static unsigned long gl_calls_made();
 };
 
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -137,6 +138,30 @@ TEST_F(opengl_driver, capabilities_come_from_the_context)
     EXPECT_EQ(r.min_texture_width, 1u);
     EXPECT_EQ(r.non_square_ok, 1);
     EXPECT_EQ(r.clear_after_swap, 0);
+}
+
+TEST_F(opengl_driver, the_state_cache_makes_no_call_for_a_setting_in_force)
+{
+    display_settings s(64, 48);
+    pixory::detail::opengl_rasterizer r(s);
+    lantrix_test::keep_gl_driver_loaded();
+    const pixory::detail::texture_ptr t = r.create_texture(0, 4, 4);
+    const std::function<void()> settings[] = {
+        [&] { r.set_blend_funcs(0, 3, 0, 3); },
+        [&] { r.set_texture(t); },
+        [&] { r.set_stencil_write(true); },
+        [&] { r.set_texture(nullptr); },
+        [&] { r.set_stencil_write(false); },
+        [&] { r.set_blend_funcs(0, 3, 1, 0); },
+    };
+    for (std::size_t i = 0; i < std::size(settings); ++i) {
+        unsigned long before = pixory::detail::opengl_rasterizer::gl_calls_made();
+        settings[i]();
+        EXPECT_GT(pixory::detail::opengl_rasterizer::gl_calls_made(), before) << "setting " << i;
+        before = pixory::detail::opengl_rasterizer::gl_calls_made();
+        settings[i]();
+        EXPECT_EQ(pixory::detail::opengl_rasterizer::gl_calls_made(), before) << "again " << i;
+    }
 }
 
 TEST_F(opengl_driver, every_orientation_follows_the_point_mapping)
