@@ -20,6 +20,8 @@ public:
     // The result is the value of the "return" that ended the run, or 0.
     value operator()(ExecutionContext& ec, const std::vector<value>& args) const;
 
+    // True for a script without code.
+    bool empty() const { return !code; }
     int get_num_args() const { return num_args; }
     int get_num_locals() const { return num_locals; }
 

@@ -1,0 +1,127 @@
+#include "ostrel/tessary/game/game.hpp"
+
+#include <map>
+
+#include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/util/assert.hpp"
+
+namespace ostrel::tessary::game {
+
+int view_x = 0;
+int view_y = 0;
+TileMap* level_map = nullptr;
+int hp = 0;
+int mhp = 0;
+int mp = 0;
+int mmp = 0;
+
+namespace {
+
+// The game's own answers. The player, the objects, the speech bubbles, the
+// doors, the level flags and the overlay text join it with the game screen
+// and the classes that make them; until then a level is entered and drawn
+// without them.
+class running_game : public services {
+public:
+    void set_area_name(const std::string&) override {}
+
+    int& var(const std::string& name) override { return game_vars[name]; }
+
+    bool get_level_flag(int) override { return false; }
+
+    void add_player(int, int, int) override {}
+
+    // The overland walker is not part of the game.
+    void add_overland_player(int, int, int, bool) override {}
+
+    bool is_door_open(int n) override
+    {
+        OSTREL_ASSERT(n >= 0 && n < 16);
+        return false;
+    }
+
+    void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) override
+    {
+        OSTREL_ASSERT(!!sound);
+        // 64 bits: a sound far away in a wide level squares past 32 bits.
+        const long long dx = static_cast<long long>(x) - view_x;
+        const long long dy = static_cast<long long>(y) - view_y - 240;
+        const int left = faded(volume, dx, dy);
+        const int right = faded(volume, dx - 640, dy);
+        if (left > 15 || right > 15)
+            sound->play(left, right);
+    }
+
+    void draw_objects(const view&) override {}
+    void draw_speech_bubbles(const view&) override {}
+
+private:
+    // Full volume within 256 pixels of the ear, then falling with the
+    // square of the distance.
+    static int faded(int volume, long long dx, long long dy)
+    {
+        const long long d2 = dx * dx + dy * dy;
+        if (d2 <= 65535)
+            return volume;
+        return static_cast<int>(volume * 65536LL / d2);
+    }
+
+    std::map<std::string, int> game_vars;
+};
+
+}
+
+replaceable<services>& installed_services()
+{
+    static running_game game;
+    static replaceable<services> installed(game);
+    return installed;
+}
+
+void set_area_name(const std::string& name)
+{
+    installed_services().get().set_area_name(name);
+}
+
+int& var(const std::string& name)
+{
+    return installed_services().get().var(name);
+}
+
+bool get_level_flag(int n)
+{
+    return installed_services().get().get_level_flag(n);
+}
+
+void add_player(int x, int y, int dir)
+{
+    installed_services().get().add_player(x, y, dir);
+}
+
+void add_overland_player(int x, int y, int dir, bool on_dragon)
+{
+    installed_services().get().add_overland_player(x, y, dir, on_dragon);
+}
+
+bool is_door_open(int n)
+{
+    return installed_services().get().is_door_open(n);
+}
+
+void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume)
+{
+    installed_services().get().play_sound_at(sound, x, y, volume);
+}
+
+void draw_objects(const view& v)
+{
+    installed_services().get().draw_objects(v);
+}
+
+void draw_speech_bubbles(const view& v)
+{
+    installed_services().get().draw_speech_bubbles(v);
+}
+
+}

@@ -1,0 +1,56 @@
+#ifndef OSTREL_TESSARY_GAME_GAME_HPP
+#define OSTREL_TESSARY_GAME_GAME_HPP
+
+#include <string>
+
+#include <boost/shared_ptr.hpp>
+
+namespace ostrel::tessary {
+
+class Sound;
+class TileMap;
+
+// The running game: program-wide state and the calls through which levels,
+// objects and scripts reach it.
+namespace game {
+
+// The viewpoint handed to every draw call: the level position at the
+// screen's top-left corner in 1/256 pixel, the game's step counter and the
+// fraction of the current step already elapsed, 0 to 256.
+struct view {
+    int x;
+    int y;
+    int frame;
+    int fraction;
+};
+
+// Level position, in pixels, of the top-left corner of the screen.
+extern int view_x;
+extern int view_y;
+
+// The primary map of the current level, which movement and water checks
+// read; null before the first level.
+extern TileMap* level_map;
+
+// The player's life and mana with their maximums.
+extern int hp;
+extern int mhp;
+extern int mp;
+extern int mmp;
+
+// These go to the installed game services (game_services.hpp).
+void set_area_name(const std::string& name);
+int& var(const std::string& name);
+bool get_level_flag(int n);
+void add_player(int x, int y, int dir);
+void add_overland_player(int x, int y, int dir, bool on_dragon);
+bool is_door_open(int n);
+void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
+void draw_objects(const view& v);
+void draw_speech_bubbles(const view& v);
+
+}
+
+}
+
+#endif

@@ -1,0 +1,122 @@
+#include "ostrel/tessary/game/mini_map/mini_map.hpp"
+
+#include <gtest/gtest.h>
+
+#include "mini_map_fixtures.hpp"
+#include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "ostrel/util/exception.hpp"
+
+namespace {
+
+using namespace ostrel::tessary;
+using lantrix_test::add_mini_map;
+using lantrix_test::plain_picture;
+using testing_support::logged_lines;
+
+unsigned int pixel(const bitmap& b, int x, int y)
+{
+    return b.image[y][x];
+}
+
+TEST(mini_map, rooms_are_cut_from_the_picture_with_holes_and_outlines)
+{
+    auto picture = plain_picture(20, 5, 0x00FF00);
+    picture[0][0] = 0;
+    picture[0][1] = 0xFF00FF;
+    picture[0][2] = 0x000080;
+    picture[0][3] = 0x123456;
+    picture[4][19] = 0xFF00FF;
+    add_mini_map("cut", picture, "0 0 9 4 10 0 19 4 1 2");
+    const mini_map& m = get_mini_map("cut");
+    EXPECT_EQ(m.picture_width, 20);
+    ASSERT_EQ(m.room_list.size(), 2u);
+    for (const mini_map::room& r : m.room_list) {
+        EXPECT_EQ(r.current_bitmap.image.get_width(), 10u);
+        EXPECT_EQ(r.current_bitmap.image.get_height(), 5u);
+        EXPECT_EQ(r.normal_bitmap.image.get_width(), 10u);
+        EXPECT_EQ(r.room_y, 0);
+    }
+    const mini_map::room& first = m.room_list[0];
+    EXPECT_EQ(first.room_x, 0);
+    EXPECT_EQ(m.room_list[1].room_x, 10);
+    const unsigned int current[] = {0xFF000000, 0x000080, 0x000080, 0x123456, 0x00FF00};
+    const unsigned int normal[] = {0xFF000000, 0, 0, 0x123456, 0x00FF00};
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(pixel(first.current_bitmap, x, 0), current[x]) << x;
+        EXPECT_EQ(pixel(first.normal_bitmap, x, 0), normal[x]) << x;
+    }
+    EXPECT_EQ(pixel(m.room_list[1].current_bitmap, 9, 4), 0x000080u);
+    EXPECT_EQ(pixel(m.room_list[1].normal_bitmap, 9, 4), 0u);
+}
+
+TEST(mini_map, is_read_once)
+{
+    add_mini_map("once", plain_picture(4, 4, 0x00FF00), "0 0 1 1");
+    const mini_map* first = &get_mini_map("once");
+    EXPECT_EQ(&get_mini_map("once"), first);
+}
+
+TEST(mini_map, room_list_without_four_numbers_gives_no_rooms)
+{
+    add_mini_map("three_numbers", plain_picture(4, 4, 0x00FF00), "1 2 3");
+    add_mini_map("word_in_first_group", plain_picture(4, 4, 0x00FF00), "1 2 x 4 0 0 1 1");
+    EXPECT_TRUE(get_mini_map("three_numbers").room_list.empty());
+    EXPECT_TRUE(get_mini_map("word_in_first_group").room_list.empty());
+}
+
+TEST(mini_map, inverted_room_is_logged_and_left_out_keeping_the_numbers_of_the_others)
+{
+    add_mini_map("inverted", plain_picture(4, 4, 0x00FF00), "3 0 2 3 0 0 1 1");
+    std::vector<std::string> log;
+    const mini_map* m = nullptr;
+    log = logged_lines([&] { m = &get_mini_map("inverted"); });
+    EXPECT_EQ(log, std::vector<std::string>{"Mini map 'inverted': room 0 has no pixels, it is left out"});
+    ASSERT_EQ(m->room_list.size(), 2u);
+    EXPECT_FALSE(m->room_list[0].current_bitmap.image);
+    EXPECT_FALSE(m->room_list[0].normal_bitmap.image);
+    EXPECT_EQ(m->room_list[1].current_bitmap.image.get_width(), 2u);
+}
+
+TEST(mini_map, room_reaching_outside_the_picture_is_clipped_to_it)
+{
+    auto picture = plain_picture(4, 4, 0x00FF00);
+    picture[0][0] = 0x123456;
+    picture[3][3] = 0x654321;
+    add_mini_map("clipped", picture, "-2 -1 1 1 2 2 9 9 8 8 9 9");
+    std::vector<std::string> log;
+    const mini_map* m = nullptr;
+    log = logged_lines([&] { m = &get_mini_map("clipped"); });
+    const std::string outside = " reaches outside the picture, only its part inside is drawn";
+    EXPECT_EQ(log, (std::vector<std::string>{"Mini map 'clipped': room 0" + outside,
+                                             "Mini map 'clipped': room 1" + outside,
+                                             "Mini map 'clipped': room 2" + outside}));
+    ASSERT_EQ(m->room_list.size(), 3u);
+    const mini_map::room& top_left = m->room_list[0];
+    EXPECT_EQ(top_left.room_x, 0);
+    EXPECT_EQ(top_left.room_y, 0);
+    EXPECT_EQ(top_left.current_bitmap.image.get_width(), 2u);
+    EXPECT_EQ(top_left.current_bitmap.image.get_height(), 2u);
+    EXPECT_EQ(pixel(top_left.current_bitmap, 0, 0), 0x123456u);
+    const mini_map::room& bottom_right = m->room_list[1];
+    EXPECT_EQ(bottom_right.room_x, 2);
+    EXPECT_EQ(bottom_right.room_y, 2);
+    EXPECT_EQ(bottom_right.current_bitmap.image.get_width(), 2u);
+    EXPECT_EQ(pixel(bottom_right.current_bitmap, 1, 1), 0x654321u);
+    EXPECT_FALSE(m->room_list[2].current_bitmap.image);
+}
+
+TEST(mini_map, picture_that_does_not_decode_is_a_data_error_and_nothing_is_kept)
+{
+    lantrix_test::add_data_files({{"minimaps/broken.bmp", "BM this is no picture"}, {"minimaps/broken.txt", "0 0 1 1"}});
+    EXPECT_THROW(get_mini_map("broken"), ostrel::data_error);
+    EXPECT_THROW(get_mini_map("broken"), ostrel::data_error);
+}
+
+TEST(mini_map, missing_files_raise_file_not_found)
+{
+    lantrix_test::add_data_files({{"minimaps/no_rooms.bmp", lantrix_test::bmp_file(plain_picture(2, 2, 1))}});
+    EXPECT_THROW(get_mini_map("absent"), ostrel::file_not_found);
+    EXPECT_THROW(get_mini_map("no_rooms"), ostrel::file_not_found);
+}
+
+}
