@@ -82,14 +82,27 @@ void read_area_command(game_area& area, token_scanner& s)
     }
 }
 
+std::string area_file(const std::string& name)
+{
+    return "areas/" + name + ".txt";
 }
 
-game_area::game_area(const std::string& name) : name(name)
+std::string area_text(const std::string& name)
 {
-    const std::string file = "areas/" + name + ".txt";
     std::string text;
-    data_files.read_text(file, text);
-    lex(text, tokens, file);
+    data_files.read_text(area_file(name), text);
+    return text;
+}
+
+}
+
+game_area::game_area(const std::string& name) : game_area(name, area_text(name))
+{
+}
+
+game_area::game_area(const std::string& name, const std::string& text) : name(name)
+{
+    lex(text, tokens, area_file(name));
     token_scanner s(tokens);
     read_entries(s, [this](token_scanner& command) { read_area_command(*this, command); });
 }

@@ -24,6 +24,8 @@ public:
     // Reads and parses the area file; faulty commands are logged and skipped.
     // A missing file raises ostrel::file_not_found.
     explicit game_area(const std::string& name);
+    // Parses the text as the area file of that name.
+    game_area(const std::string& name, const std::string& text);
     game_area(const game_area&) = delete;
     game_area& operator=(const game_area&) = delete;
 
