@@ -1,5 +1,6 @@
 #include "ostrel/tessary/game/game.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include "ostrel/tessary/game/game_services.hpp"
@@ -44,7 +45,6 @@ public:
     void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) override
     {
         OSTREL_ASSERT(!!sound);
-        // 64 bits: a sound far away in a wide level squares past 32 bits.
         const long long dx = static_cast<long long>(x) - view_x;
         const long long dy = static_cast<long long>(y) - view_y - 240;
         const int left = faded(volume, dx, dy);
@@ -61,6 +61,12 @@ private:
     // square of the distance.
     static int faded(int volume, long long dx, long long dy)
     {
+        // A sound far away in a wide level squares past 32 bits, and a
+        // distance between two positions at the ends of the int range past
+        // 64: beyond 2^20 pixels every sound is silent anyway.
+        const long long far = 1 << 20;
+        dx = std::clamp(dx, -far, far);
+        dy = std::clamp(dy, -far, far);
         const long long d2 = dx * dx + dy * dy;
         if (d2 <= 65535)
             return volume;
