@@ -28,18 +28,28 @@ inline void add_data_files(const std::vector<ostrel::tools::res_file>& files)
         blocks.back().data(), static_cast<int>(blocks.back().size())));
 }
 
-// A 2 by 2 BMP file with one magenta pixel.
-inline std::string icon_bmp()
+// A 24-bit BMP file of the picture, rows of 0xRRGGBB words from the top.
+inline std::string bmp_file(const std::vector<std::vector<unsigned int>>& rows)
 {
-    SDL_Surface* s = SDL_CreateRGBSurface(0, 2, 2, 32, 0xFF0000, 0xFF00, 0xFF, 0);
-    static_cast<Uint32*>(s->pixels)[0] = 0xFF00FF;
-    std::vector<char> buffer(4096);
+    const int h = static_cast<int>(rows.size());
+    const int w = h ? static_cast<int>(rows[0].size()) : 0;
+    SDL_Surface* s = SDL_CreateRGBSurface(0, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = rows[y][x];
+    std::vector<char> buffer(64 + 4 * (w + 1) * h);
     SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     EXPECT_EQ(SDL_SaveBMP_RW(s, out, 0), 0);
     const int size = SDL_RWtell(out);
     SDL_FreeRW(out);
     SDL_FreeSurface(s);
     return std::string(buffer.data(), size);
+}
+
+// A 2 by 2 BMP file with one magenta pixel.
+inline std::string icon_bmp()
+{
+    return bmp_file({{0xFF00FF, 0}, {0, 0}});
 }
 
 // A TrueType file of Debian's fonts-dejavu-core.
