@@ -1,0 +1,60 @@
+#ifndef OSTREL_TESSARY_INTERACTION_TILE_SET_TILE_SET_HPP
+#define OSTREL_TESSARY_INTERACTION_TILE_SET_TILE_SET_HPP
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "ostrel/tessary/display/bitmap.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile.hpp"
+
+namespace ostrel::tessary {
+
+// Equal-sized images and a table of tiles, read from
+// "tilesets/" + name + ".tessary_tileset". Obtained through get_tile_set.
+class TileSet {
+public:
+    struct image_data {
+        // The picture, then its glow image, made at the first glow draw.
+        std::array<bitmap, 2> bitmaps;
+    };
+
+    // Reads the file. A missing file is logged and leaves the set empty
+    // (0 by 0 pixels, no images, no tiles); so does a damaged one.
+    explicit TileSet(const std::string& name);
+    TileSet(const TileSet&) = delete;
+    TileSet& operator=(const TileSet&) = delete;
+
+    // The tile of tile number n; empty for an empty slot (logged); throws
+    // std::out_of_range for a number outside the table (logged). Each of the
+    // two messages is logged once per tile number of the set.
+    boost::shared_ptr<Tile> get_tile(int n) const;
+    // Opacity 0..255 of pixel (x, y) of image number n (1-based); 0 outside
+    // the image and for image number 0 or below.
+    int get_image_alpha_at(int n, int x, int y) const;
+    // Makes the glow image of the image at 0-based index n unless it exists.
+    void generate_radiance(int n) const;
+
+    std::vector<boost::shared_ptr<Tile>> tiles;
+    // The glow images are filled in by const draws.
+    mutable std::vector<image_data> images;
+    int tile_width = 0;
+    int tile_height = 0;
+    std::string name;
+
+private:
+    void load(std::istream& in);
+    // Frame entries naming images the file lacks are cleared, so they draw
+    // nothing instead of breaking a draw.
+    void clear_missing_images(Tile& tile, int slot) const;
+
+    // The tile numbers whose missing or out-of-range message was logged.
+    mutable std::set<int> reported_tiles;
+};
+
+}
+
+#endif
