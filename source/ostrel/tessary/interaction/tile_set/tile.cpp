@@ -2,6 +2,7 @@
 
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_stream.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/stream_primitives.hpp"
 
 namespace ostrel::tessary {
@@ -36,6 +37,37 @@ unsigned int Tile::entry_for(int frame) const
 int Tile::get_alpha_at(int x, int y, int frame) const
 {
     return owner->get_image_alpha_at(static_cast<int>(entry_for(frame) & frame_image_mask), x, y);
+}
+
+void Tile::draw_subpixel_section(int x, int y, int frame, int style, int src_x, int src_y, int src_w,
+                                 int src_h, unsigned char alpha) const
+{
+    const unsigned int entry = entry_for(frame);
+    if (entry == 0)
+        return;
+    const unsigned int composed =
+        compose_orientation(static_cast<unsigned int>(style), entry >> frame_orientation_shift);
+    owner->draw_subpixel_image_section(x, y, static_cast<int>(entry & frame_image_mask),
+                                       static_cast<int>(composed), src_x, src_y, src_w, src_h, alpha);
+}
+
+void Tile::draw_section(int x, int y, int frame, int style, int src_x, int src_y, int src_w, int src_h,
+                        unsigned char alpha) const
+{
+    draw_subpixel_section(x * 256, y * 256, frame, style, src_x * 256, src_y * 256, src_w * 256, src_h * 256,
+                          alpha);
+}
+
+void Tile::draw_subpixel(int x, int y, int frame, int style, unsigned char alpha) const
+{
+    // The set's size whatever the orientation: a turned frame of a set that
+    // is not square is cut to it.
+    draw_subpixel_section(x, y, frame, style, 0, 0, owner->tile_width * 256, owner->tile_height * 256, alpha);
+}
+
+void Tile::draw(int x, int y, int frame, int style, unsigned char alpha) const
+{
+    draw_subpixel(x * 256, y * 256, frame, style, alpha);
 }
 
 }

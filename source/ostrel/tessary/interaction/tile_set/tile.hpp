@@ -27,6 +27,18 @@ public:
     // frame number, read as stored (the entry's orientation is not applied).
     int get_alpha_at(int x, int y, int frame) const;
 
+    // The frame shown for the frame number, its entry's orientation composed
+    // with the style; nothing for an entry without an image. Positions and
+    // sections are in 1/256 pixel in the subpixel forms, in pixels in the
+    // others; the section is measured in the frame as drawn.
+    void draw_subpixel_section(int x, int y, int frame, int style, int src_x, int src_y, int src_w,
+                               int src_h, unsigned char alpha) const;
+    void draw_section(int x, int y, int frame, int style, int src_x, int src_y, int src_w, int src_h,
+                      unsigned char alpha) const;
+    // The section of the set's tile size from the frame's top-left corner.
+    void draw_subpixel(int x, int y, int frame, int style, unsigned char alpha) const;
+    void draw(int x, int y, int frame, int style, unsigned char alpha) const;
+
     // The entry shown for a frame number: the frame taken as unsigned 32
     // bits, modulo the number of entries; 0 (nothing) for a tile without
     // entries.

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <boost/exception/get_error_info.hpp>
 
@@ -9,6 +10,7 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/display/generate_aura.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_stream.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/stream_primitives.hpp"
 #include "ostrel/util/assert.hpp"
 #include "ostrel/util/exception.hpp"
@@ -52,7 +54,17 @@ TileSet::TileSet(const std::string& name) : name(name)
         log_error("Unable to find file '%s'.", file_name_of(name));
         return;
     }
-    std::istringstream in(bytes);
+    read(bytes);
+}
+
+TileSet::TileSet(const std::string& name, const std::string& file) : name(name)
+{
+    read(file);
+}
+
+void TileSet::read(const std::string& file)
+{
+    std::istringstream in(file);
     try {
         load(in);
     } catch (const ostrel::data_error& e) {
@@ -171,6 +183,43 @@ void TileSet::generate_radiance(int n) const
     bitmap& glow = images[n].bitmaps[1];
     if (!glow.image)
         glow = generate_aura(images[n].bitmaps[0], glow_palette);
+}
+
+
+void TileSet::draw_subpixel_image_section(int x, int y, int n, int style, int src_x, int src_y, int src_w,
+                                          int src_h, unsigned char alpha) const
+{
+    if (n < 1)
+        return;
+    // Image numbers from files were checked at load; others come from code.
+    OSTREL_ASSERT(unsigned(n) <= this->images.size());
+    const tile_draw_parameters p =
+        tile_draw_parameters_for(static_cast<unsigned int>(style) | tile_style_modifier::get_current(), alpha);
+    if (p.glow)
+        generate_radiance(n - 1);
+    images[n - 1].bitmaps[p.glow ? 1 : 0].draw_subpixel_section(x, y, src_x, src_y, src_w, src_h, p.flags,
+                                                                 p.alpha, p.mul, p.grey, p.add);
+}
+
+void TileSet::draw_image_section(int x, int y, int n, int style, int src_x, int src_y, int src_w, int src_h,
+                                 unsigned char alpha) const
+{
+    draw_subpixel_image_section(x * 256, y * 256, n, style, src_x * 256, src_y * 256, src_w * 256,
+                                src_h * 256, alpha);
+}
+
+void TileSet::draw_subpixel_image(int x, int y, int n, int style, unsigned char alpha) const
+{
+    int w = tile_width * 256;
+    int h = tile_height * 256;
+    if (style & tile_quarter_turn)
+        std::swap(w, h);
+    draw_subpixel_image_section(x, y, n, style, 0, 0, w, h, alpha);
+}
+
+void TileSet::draw_image(int x, int y, int n, int style, unsigned char alpha) const
+{
+    draw_subpixel_image(x * 256, y * 256, n, style, alpha);
 }
 
 }

@@ -25,6 +25,9 @@ public:
     // Reads the file. A missing file is logged and leaves the set empty
     // (0 by 0 pixels, no images, no tiles); so does a damaged one.
     explicit TileSet(const std::string& name);
+    // A set read from the bytes of its file, as the constructor above reads
+    // the file.
+    TileSet(const std::string& name, const std::string& file);
     TileSet(const TileSet&) = delete;
     TileSet& operator=(const TileSet&) = delete;
 
@@ -38,6 +41,20 @@ public:
     // Makes the glow image of the image at 0-based index n unless it exists.
     void generate_radiance(int n) const;
 
+    // Image number n (1-based; nothing for 0 and below) drawn with the style
+    // word, the global style ORed in. Positions and sections are in 1/256
+    // pixel in the subpixel forms, in pixels in the others; the section is
+    // measured in the image as drawn. The glow image (colour mode 6) is 16
+    // pixels larger on every side and is addressed by the same position and
+    // section.
+    void draw_subpixel_image_section(int x, int y, int n, int style, int src_x, int src_y, int src_w,
+                                     int src_h, unsigned char alpha) const;
+    void draw_image_section(int x, int y, int n, int style, int src_x, int src_y, int src_w, int src_h,
+                            unsigned char alpha) const;
+    // The whole image, its section turned with the style's quarter turn.
+    void draw_subpixel_image(int x, int y, int n, int style, unsigned char alpha) const;
+    void draw_image(int x, int y, int n, int style, unsigned char alpha) const;
+
     std::vector<boost::shared_ptr<Tile>> tiles;
     // The glow images are filled in by const draws.
     mutable std::vector<image_data> images;
@@ -46,6 +63,8 @@ public:
     std::string name;
 
 private:
+    // Reads the bytes of the file; damage is logged and empties the set.
+    void read(const std::string& file);
     void load(std::istream& in);
     // Frame entries naming images the file lacks are cleared, so they draw
     // nothing instead of breaking a draw.
