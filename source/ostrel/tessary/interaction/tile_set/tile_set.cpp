@@ -96,7 +96,7 @@ void TileSet::load(std::istream& in)
     require_bytes(in, image_bytes * image_count, "images");
 
     images.resize(image_count);
-    std::vector<unsigned int> words(static_cast<std::size_t>(tile_width) * tile_height);
+    std::vector<unsigned int> words(image_count > 0 ? static_cast<std::size_t>(tile_width) * tile_height : 0);
     for (image_data& image : images) {
         for (unsigned int& word : words)
             ostrel::load(in, word);

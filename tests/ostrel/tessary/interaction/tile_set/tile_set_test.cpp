@@ -325,4 +325,18 @@ TEST_F(tile_set_test, bytes_after_the_last_record_are_ignored)
     EXPECT_EQ(set->images.size(), 1u);
 }
 
+TEST_F(tile_set_test, a_set_read_from_bytes_is_the_set_its_file_gives)
+{
+    const std::string file = write_tile_set(two_pixel_set(1, 2, {{3, {2, 0x2001}, 4}}));
+    const TileSet direct("direct", file);
+    EXPECT_EQ(direct.name, "direct");
+    ASSERT_EQ(direct.tiles.size(), 4u);
+    EXPECT_THAT(direct.tiles[3]->frames, ElementsAre(2, 0x2001));
+    EXPECT_EQ(direct.tiles[3]->owner, &direct);
+    EXPECT_EQ(direct.images.size(), 2u);
+    EXPECT_THAT(logged_lines([] { TileSet damaged("bytes", "\x01"); }),
+                ElementsAre("Damaged tile-set file 'tilesets/bytes.tessary_tileset': file too short for its header; "
+                            "the set stays empty."));
+}
+
 }
