@@ -84,7 +84,7 @@ private:
 // The map of that name, loaded on first use and kept for the run.
 boost::shared_ptr<TileMap> get_tile_map(const std::string& name);
 
-// Empties the map cache; the tile-set cache runs it before it empties itself.
+// Empties the map cache; unload_tile_sets runs it before it empties the sets.
 void unload_tile_maps();
 
 }

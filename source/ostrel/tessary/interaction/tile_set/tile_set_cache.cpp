@@ -4,6 +4,7 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 
 namespace ostrel::tessary {
 
@@ -32,6 +33,8 @@ boost::shared_ptr<TileSet> get_tile_set(const std::string& name)
 
 void unload_tile_sets()
 {
+    // Maps point into their sets, so they go first.
+    unload_tile_maps();
     tile_sets.clear();
     // A later SDL owner (a new run of the screens in one process) gets the
     // hook again with the next set.

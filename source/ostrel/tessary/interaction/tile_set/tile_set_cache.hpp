@@ -14,7 +14,8 @@ namespace ostrel::tessary {
 // unload_tile_sets with the SDL owner, which must exist.
 boost::shared_ptr<TileSet> get_tile_set(const std::string& name);
 
-// Empties the cache; after it no tile or reference may be drawn or queried.
+// Empties the map cache, then this one; after it no map, tile or reference
+// may be drawn or queried.
 void unload_tile_sets();
 
 }
