@@ -12,6 +12,7 @@ class sdl_screen_platform : public screen_platform {
 public:
     std::uint32_t get_ticks() override { return SDL_GetTicks(); }
     std::uint8_t get_app_state() override { return SDL_GetAppState(); }
+    void delay(std::uint32_t ms) override { SDL_Delay(ms); }
 };
 
 replaceable<screen_platform>& platform()

@@ -5,8 +5,8 @@
 
 namespace ostrel::tessary {
 
-// Time and the application's state, as the screen loop reads them: SDL's
-// unless a test installs its own clock.
+// Time and the application's state, as the screen loop and the music stress
+// test read them: SDL's unless a test installs its own clock.
 class screen_platform {
 public:
     virtual ~screen_platform() = default;
@@ -14,6 +14,8 @@ public:
     virtual std::uint32_t get_ticks() = 0;
     // SDL_GetAppState(): 2 input focus, 4 active (shown).
     virtual std::uint8_t get_app_state() = 0;
+    // SDL_Delay(): waits that long.
+    virtual void delay(std::uint32_t ms) = 0;
 };
 
 screen_platform& get_screen_platform();

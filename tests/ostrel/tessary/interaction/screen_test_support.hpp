@@ -15,15 +15,22 @@
 
 namespace screen_test {
 
-// A clock that moves only when told; the application is active unless a
-// test says otherwise.
+// A clock that moves only when told, or by a delay; the application is
+// active unless a test says otherwise.
 class fake_platform : public ostrel::tessary::screen_platform {
 public:
     std::uint32_t get_ticks() override { return time; }
     std::uint8_t get_app_state() override { return app_state ? app_state() : 6; }
+    void delay(std::uint32_t ms) override
+    {
+        if (on_delay)
+            on_delay(ms);
+        time += ms;
+    }
 
     std::uint32_t time = 1000;
     std::function<std::uint8_t()> app_state;
+    std::function<void(std::uint32_t)> on_delay;
 };
 
 // Writes down every display call, one line each.
