@@ -14,11 +14,15 @@
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/display_settings.hpp"
 #include "ostrel/tessary/game/cutscene.hpp"
+#include "ostrel/tessary/interaction/engine_screen_display.hpp"
+#include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/main/command_line.hpp"
 #include "ostrel/tessary/main/data_folder.hpp"
 #include "ostrel/tessary/main/intro/intro.hpp"
 #include "ostrel/tessary/main/sdl_game_settings.hpp"
+#include "ostrel/tessary/main/stress_test.hpp"
 #include "ostrel/tessary/main/window_caption.hpp"
+#include "ostrel/tessary/sound/sound_system.hpp"
 #include "pixory/display.hpp"
 #include "pixory/display_settings.hpp"
 
@@ -30,15 +34,13 @@ namespace {
 // returned.
 class input_scope {
 public:
-    input_scope()
-    {
-        // Input::open() belongs here: it reads the bindings, the first use
-        // of the configuration file, and opens the joystick.
-    }
+    // Reads the bindings, the first use of the configuration file, and
+    // opens the joystick.
+    input_scope() { Input::open(); }
     ~input_scope()
     {
         log_error("Shutting down input...");
-        // Input::close() belongs here: the joystick closes.
+        Input::close();
         log_error("Input successfully shut down.");
     }
     input_scope(const input_scope&) = delete;
@@ -96,8 +98,12 @@ void run(int argc, char** argv)
     // Sets the window icon from "icon.bmp", then opens the window, falling
     // back to "software" and to smaller zooms.
     display::init(settings);
-    // The sound system's owner belongs here, after the display opened, and
-    // then the music stress test when options.stress_test asks for it.
+    // Screens draw on the display from here on.
+    engine_screen_display_scope screen_display;
+    // Opens audio unless effects and music are both switched off.
+    sound_system sound;
+    if (options.stress_test)
+        stress_test();
     run_first_screen(options);
     log_error("Shutting down...");
 }
