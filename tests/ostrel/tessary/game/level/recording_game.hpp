@@ -1,0 +1,86 @@
+#ifndef LANTRIX_TESTS_OSTREL_TESSARY_GAME_LEVEL_RECORDING_GAME_HPP
+#define LANTRIX_TESTS_OSTREL_TESSARY_GAME_LEVEL_RECORDING_GAME_HPP
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/sound/sound.hpp"
+
+namespace lantrix_test {
+
+// The running game's calls, recorded as lines of text, with variables,
+// level flags and open doors that a test sets. Installed while it lives.
+class recording_game : public ostrel::tessary::game::services {
+public:
+    recording_game() { ostrel::tessary::game::installed_services().install(this); }
+    ~recording_game() override { ostrel::tessary::game::installed_services().install(nullptr); }
+    recording_game(const recording_game&) = delete;
+    recording_game& operator=(const recording_game&) = delete;
+
+    void set_area_name(const std::string& name) override { calls.push_back("set_area_name " + name); }
+
+    int& var(const std::string& name) override { return vars[name]; }
+
+    bool get_level_flag(int n) override
+    {
+        calls.push_back("get_level_flag " + std::to_string(n));
+        return flags.count(n) != 0;
+    }
+
+    void add_player(int x, int y, int dir) override
+    {
+        calls.push_back("add_player " + numbers({x, y, dir}));
+    }
+
+    void add_overland_player(int x, int y, int dir, bool on_dragon) override
+    {
+        calls.push_back("add_overland_player " + numbers({x, y, dir, on_dragon}));
+    }
+
+    bool is_door_open(int n) override { return open_doors.count(n) != 0; }
+
+    void play_sound_at(const boost::shared_ptr<ostrel::tessary::Sound>& sound, int x, int y, int volume) override
+    {
+        std::string name = "?";
+        for (const char* known : {"open", "close", "locked", "portal_go", "portal_locked"})
+            if (sound == ostrel::tessary::get_sound(known))
+                name = known;
+        calls.push_back("play_sound_at " + name + " " + numbers({x, y, volume}));
+    }
+
+    void draw_objects(const ostrel::tessary::game::view& v) override
+    {
+        calls.push_back("draw_objects " + numbers({v.x, v.y, v.frame, v.fraction}));
+        if (on_draw_objects)
+            on_draw_objects();
+    }
+
+    void draw_speech_bubbles(const ostrel::tessary::game::view& v) override
+    {
+        calls.push_back("draw_speech_bubbles " + numbers({v.x, v.y, v.frame, v.fraction}));
+    }
+
+    std::vector<std::string> calls;
+    std::map<std::string, int> vars;
+    std::set<int> flags;
+    std::set<int> open_doors;
+    // Runs inside draw_objects, to see what is drawn by then.
+    std::function<void()> on_draw_objects;
+
+private:
+    static std::string numbers(std::initializer_list<int> values)
+    {
+        std::string text;
+        for (int v : values)
+            text += (text.empty() ? "" : " ") + std::to_string(v);
+        return text;
+    }
+};
+
+}
+
+#endif
