@@ -5,7 +5,9 @@
 // video driver, with the fake clock of the screen loop, the game's fonts and
 // an input bound to its default keys and buttons.
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
@@ -15,6 +17,7 @@
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "pixory/display.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
 #include "screen_test_support.hpp"
 
 namespace window_test {
@@ -59,6 +62,81 @@ protected:
 
     std::unique_ptr<ostrel::tessary::sdl_system> sdl;
     std::unique_ptr<pixory::display> the_display;
+};
+
+// The same with the tile sets of windows and menus, and a portrait.
+class tiled_window_fixture : public window_fixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        window_fixture::SetUpTestSuite();
+        add_window_tile_sets();
+    }
+
+    // Tile sets of the windows: "border" with tile 0 of six 8x8 pieces, each
+    // of its own colour (border_colours), and no tile 1, as in a damaged
+    // set; "misc16x16" whose tile 1, the menu cursor, shows two 16x16 arrows
+    // in turn, cursor_colours; "portrait" whose tile 0 is a face.
+    static void add_window_tile_sets()
+    {
+        static bool added = false;
+        if (added)
+            return;
+        added = true;
+        ostrel::tools::tile_set_description border;
+        border.tile_width = 8;
+        border.tile_height = 8;
+        for (const unsigned int colour : border_colours)
+            border.images.push_back(lantrix_test::plain_image(8, 8, colour));
+        border.tiles = {{0, {1, 2, 3, 4, 5, 6}}, {2, {1}}};
+        lantrix_test::add_tile_set("border", border);
+
+        ostrel::tools::tile_set_description misc;
+        misc.tile_width = 16;
+        misc.tile_height = 16;
+        for (const unsigned int colour : cursor_colours)
+            misc.images.push_back(arrow(colour));
+        misc.tiles = {{0, {1}}, {1, {1, 2}}};
+        lantrix_test::add_tile_set("misc16x16", misc);
+
+        ostrel::tools::tile_set_description portrait;
+        portrait.tile_width = 48;
+        portrait.tile_height = 64;
+        portrait.images.push_back(face());
+        portrait.tiles = {{0, {1}}};
+        lantrix_test::add_tile_set("portrait", portrait);
+    }
+
+    // An arrow pointing right, filling the left half of its rows.
+    static std::vector<unsigned int> arrow(unsigned int colour)
+    {
+        std::vector<unsigned int> pixels(16 * 16, 0xFF000000);
+        for (int y = 2; y < 14; ++y)
+            for (int x = 2; x < 2 + std::min(y - 2, 13 - y) * 2 + 2; ++x)
+                pixels[y * 16 + x] = colour;
+        return pixels;
+    }
+
+    static constexpr unsigned int border_colours[6] = {0x00C08040, 0x00A06030, 0x00FFD080,
+                                                       0x00E0B060, 0x00806020, 0x00F0C070};
+    static constexpr unsigned int cursor_colours[2] = {0x00FFFFFF, 0x00FFFF00};
+
+    // A 48 by 64 face on a blue ground.
+    static std::vector<unsigned int> face()
+    {
+        std::vector<unsigned int> pixels(48 * 64, 0x00203880);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const int dx = x - 24, dy = y - 28;
+                if (dx * dx * 4 + dy * dy * 2 < 800)
+                    pixels[y * 48 + x] = 0x00F0C090;
+                if ((dy == -4 || dy == -3) && (dx == -8 || dx == -7 || dx == 7 || dx == 8))
+                    pixels[y * 48 + x] = 0x00302010;
+                if (dy == 8 && dx >= -6 && dx <= 6)
+                    pixels[y * 48 + x] = 0x00A04030;
+            }
+        return pixels;
+    }
 };
 
 }
