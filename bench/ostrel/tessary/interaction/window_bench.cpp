@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -6,20 +7,40 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/screen_bench_support.hpp"
 #include "ostrel/tessary/font/formatted_text.hpp"
+#include "ostrel/tessary/interaction/draw_frame.hpp"
+#include "ostrel/tessary/interaction/menu.hpp"
 #include "ostrel/tessary/interaction/window_text.hpp"
 #include "res_pack/res_packer.hpp"
+#include "tile_set_pack/tile_set_writer.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
 
-// SDL, the software screen and the window font for the whole run.
+// A tile set of w x h images, each filled with one colour, and tile n
+// showing images tiles[n].
+std::string plain_tile_set(int w, int h, int images, const std::vector<std::vector<unsigned short>>& tiles)
+{
+    ostrel::tools::tile_set_description set;
+    set.tile_width = w;
+    set.tile_height = h;
+    for (int i = 0; i < images; ++i)
+        set.images.emplace_back(std::size_t(w) * h, 0x00806040u + unsigned(i) * 0x101010u);
+    for (std::size_t n = 0; n < tiles.size(); ++n)
+        set.tiles.push_back({static_cast<unsigned short>(n), tiles[n], 0});
+    return ostrel::tools::write_tile_set(set);
+}
+
+// SDL, the software screen, the window font and the tile sets of windows
+// for the whole run.
 void window_screen()
 {
     static sdl_system sdl;
     lantrix_bench::software_screen();
     static const std::string archive = ostrel::tools::pack_memory_res_archive(
-        {{"fonts/VeraSeBd.ttf", lantrix_bench::truetype_file()}});
+        {{"fonts/VeraSeBd.ttf", lantrix_bench::truetype_file()},
+         {"tilesets/border.tessary_tileset", plain_tile_set(8, 8, 6, {{1, 2, 3, 4, 5, 6}})},
+         {"tilesets/misc16x16.tessary_tileset", plain_tile_set(16, 16, 2, {{1}, {1, 2}})}});
     static const bool added = data_files.add_memory_archive(archive.data(), int(archive.size()));
     benchmark::DoNotOptimize(added);
 }
@@ -64,5 +85,32 @@ void draw_2kb_laid_out_once(benchmark::State& state)
     state.SetItemsProcessed(std::int64_t(state.iterations()) * t.get_char_count());
 }
 BENCHMARK(draw_2kb_laid_out_once)->Unit(benchmark::kMicrosecond);
+
+const std::vector<std::string> five_rows = {"New game", "Load game", "Settings", "Help", "Quit"};
+
+// A menu window opened at every frame: five rows laid out, then the frame,
+// the cursor and the rows drawn.
+void menu_frame_5_rows_laid_out_each_frame(benchmark::State& state)
+{
+    window_screen();
+    for (auto _ : state) {
+        const menu m(five_rows, 2);
+        draw_frame(200, 150, m.get_width(), m.get_height(), false);
+        m.draw(200, 150);
+    }
+}
+BENCHMARK(menu_frame_5_rows_laid_out_each_frame)->Unit(benchmark::kMicrosecond);
+
+// The same window kept open: drawing only.
+void menu_frame_5_rows_laid_out_once(benchmark::State& state)
+{
+    window_screen();
+    const menu m(five_rows, 2);
+    for (auto _ : state) {
+        draw_frame(200, 150, m.get_width(), m.get_height(), false);
+        m.draw(200, 150);
+    }
+}
+BENCHMARK(menu_frame_5_rows_laid_out_once)->Unit(benchmark::kMicrosecond);
 
 }
