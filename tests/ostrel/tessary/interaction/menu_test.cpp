@@ -43,19 +43,10 @@ protected:
     void run_case(const nav_case& c)
     {
         menu m = c.make();
-        int n = 0;
-        for (const nav_step& s : c.steps) {
-            for (const int k : s.keys)
-                push_key(k > 0, k > 0 ? k : -k);
-            for (int i = 0; i < s.repeat; ++i) {
-                step();
-                ++n;
-                ASSERT_EQ(m.update(), s.result) << c.what << ", step " << n;
-                ASSERT_EQ(m.selected, s.selected) << c.what << ", step " << n;
-            }
-        }
-        // Release everything for the next case.
-        clear_input_flags();
+        run_script(c.steps, [&](const nav_step& s, int n) {
+            ASSERT_EQ(m.update(), s.result) << c.what << ", step " << n;
+            ASSERT_EQ(m.selected, s.selected) << c.what << ", step " << n;
+        });
     }
 };
 

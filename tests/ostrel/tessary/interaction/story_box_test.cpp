@@ -104,18 +104,10 @@ TEST_F(story_box_states, scripted_inputs)
     };
     for (const story_case& c : cases) {
         const std::unique_ptr<StoryBox> b = c.make();
-        int n = 0;
-        for (const story_step& s : c.steps) {
-            for (const int k : s.keys)
-                push_key(k > 0, k > 0 ? k : -k);
-            for (int i = 0; i < s.repeat; ++i) {
-                step();
-                ++n;
-                ASSERT_EQ(b->update(), s.result) << c.what << ", step " << n;
-                ASSERT_EQ(b->get_state(), s.state) << c.what << ", step " << n;
-            }
-        }
-        clear_input_flags();
+        run_script(c.steps, [&](const story_step& s, int n) {
+            ASSERT_EQ(b->update(), s.result) << c.what << ", step " << n;
+            ASSERT_EQ(b->get_state(), s.state) << c.what << ", step " << n;
+        });
     }
 }
 

@@ -2,6 +2,7 @@
 #define TESTS_OSTREL_TESSARY_INTERACTION_WINDOW_DRIVER_HPP
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "ostrel/tessary/display/display.hpp"
@@ -30,6 +31,10 @@ public:
 
     void draw() const override
     {
+        // A window that never closes fails the test instead of hanging it.
+        if (frames > max_frames)
+            throw std::runtime_error("the window is still open after " + std::to_string(max_frames) +
+                                     " frames");
         if (before_frame)
             before_frame();
         ostrel::tessary::display::draw_bar(0, 0, 640, 480, backdrop);
@@ -53,6 +58,7 @@ public:
     // Stripes over the backdrop, for screenshots.
     bool backdrop_stripes = false;
     int result = 0;
+    int max_frames = 2000;
     mutable int frames = 0;
 };
 

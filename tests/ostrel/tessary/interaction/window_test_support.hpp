@@ -60,6 +60,24 @@ protected:
     // One step of input with the events pushed so far.
     static void step() { ostrel::tessary::Input::update(nullptr, false); }
 
+    // Runs scripted steps: each holds keys pressed (+sym) or released (-sym)
+    // before it and a repeat count; check(step, n) follows the n-th step.
+    // Every input is released afterwards.
+    template <class Step, class Check>
+    static void run_script(const std::vector<Step>& steps, Check check)
+    {
+        int n = 0;
+        for (const Step& s : steps) {
+            for (const int k : s.keys)
+                push_key(k > 0, k > 0 ? k : -k);
+            for (int i = 0; i < s.repeat; ++i) {
+                step();
+                check(s, ++n);
+            }
+        }
+        ostrel::tessary::clear_input_flags();
+    }
+
     std::unique_ptr<ostrel::tessary::sdl_system> sdl;
     std::unique_ptr<pixory::display> the_display;
 };
