@@ -11,7 +11,7 @@
 #include "ostrel/tessary/interaction/menu.hpp"
 #include "ostrel/tessary/interaction/window_text.hpp"
 #include "res_pack/res_packer.hpp"
-#include "tile_set_pack/tile_set_writer.hpp"
+#include "tile_set_write/tile_set_writer.hpp"
 
 namespace {
 
