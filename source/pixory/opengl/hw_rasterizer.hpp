@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "pixory/hardware/texture_capabilities.hpp"
+
 namespace pixory {
 namespace detail {
 
@@ -34,10 +36,10 @@ private:
 
 typedef boost::intrusive_ptr<texture> texture_ptr;
 
-// What a hardware drawing layer offers: textures of limited size in a few
-// formats, a constant colour that multiplies the texels, blend factors,
-// textured quads and a buffer swap. Positions are window pixels, y down.
-class hw_rasterizer {
+// What a hardware drawing layer offers: textures of limited size (its
+// capabilities) in a few formats, a constant colour that multiplies the
+// texels, blend factors, textured quads and a buffer swap. Positions are window pixels, y down.
+class hw_rasterizer : public texture_capabilities {
 public:
     // Texture formats.
     enum { format_rgba = 0, format_rgb = 1, format_alpha = 2, format_luminance = 3 };
@@ -75,15 +77,6 @@ public:
     virtual void update_display() = 0;
     virtual void clear_stencil_buffer() = 0;
 
-    unsigned int min_texture_width = 1;
-    unsigned int max_texture_width = 256;
-    unsigned int min_texture_height = 1;
-    unsigned int max_texture_height = 256;
-    // Textures may have sizes that are not powers of two.
-    int npot_ok = 0;
-    int non_square_ok = 0;
-    // Alpha may be blended with factors of its own.
-    int separate_blend_ok = 0;
     // The colour buffer is cleared after each swap (the borders would
     // otherwise keep whatever the swap left there).
     int clear_after_swap = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pixory/hardware/recorded_drawing.hpp"
 #include "pixory/opengl/hw_rasterizer.hpp"
 
 namespace pixory_test {
@@ -54,16 +55,12 @@ public:
     }
     void set_color(unsigned char r, unsigned char g, unsigned char b, unsigned char a) override
     {
-        std::ostringstream line;
-        line << "color " << int(r) << ',' << int(g) << ',' << int(b) << ',' << int(a);
-        record(line.str());
+        record(color_line(r, g, b, a));
     }
     void set_stencil_write(bool on) override { record(on ? "stencil on" : "stencil off"); }
     void set_blend_funcs(unsigned int a, unsigned int b, unsigned int c, unsigned int d) override
     {
-        std::ostringstream line;
-        line << "blend " << a << ',' << b << ',' << c << ',' << d;
-        record(line.str());
+        record(blend_line(a, b, c, d));
     }
     void set_texture(pixory::detail::texture_ptr t) override
     {
@@ -72,10 +69,7 @@ public:
     void render_quad(float tx0, float ty0, float tx1, float ty1, float x0, float y0, float x1,
                      float y1, bool transpose) override
     {
-        std::ostringstream line;
-        line << "quad " << tx0 << ',' << ty0 << '-' << tx1 << ',' << ty1 << " at " << x0 << ','
-             << y0 << '-' << x1 << ',' << y1 << (transpose ? " transposed" : "");
-        record(line.str());
+        record(quad_line(tx0, ty0, tx1, ty1, x0, y0, x1, y1, transpose));
     }
     void update_display() override { record("update"); }
     void clear_stencil_buffer() override { record("clear stencil"); }
