@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "pixory/bitmap.hpp"
+#include "pixory/hardware/pass_table.hpp"
 #include "pixory/hardware/recorded_drawing.hpp"
 #include "pixory/render_style.hpp"
 #include "pixory/test_images.hpp"
@@ -18,12 +19,9 @@
 namespace {
 
 using pixory::bitmap;
-using pixory::color_transform;
 using pixory::display_settings;
 using pixory::render_style;
 using namespace pixory_test;
-
-typedef std::vector<std::string> lines;
 
 class recording_bitmap : public pixory::hw_native_bitmap {
 public:
@@ -73,33 +71,7 @@ public:
     }
 };
 
-lines operator+(lines a, const lines& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 lines select(int plane) { return {"select plane " + std::to_string(plane) + " tile 0,0"}; }
-
-// One pass over the whole 2 by 2 bitmap drawn at (5, 6).
-lines pass(const std::string& blend, const std::string& colour)
-{
-    return {"blend " + blend, "color " + colour, "quad 0,0-1,1 at 5,6-7,8"};
-}
-
-struct pass_case {
-    const char* name;
-    pixory::render_mode mode;
-    unsigned char alpha;
-    color_transform t0, t1;
-    int separate_blend;
-    lines expected;
-};
-
-const color_transform identity;
-const color_transform grey(0, 0xFFFFFF, 0);
-const color_transform add_colour(0xFFFFFF, 0, 0x102030);
-const color_transform half(0x808080, 0, 0);
 
 const pass_case pass_cases[] = {
     {"identity_draws_plane_0_once", pixory::mode_normal, 255, identity, identity, 1,

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "pixory/bitmap.hpp"
+#include "pixory/hardware/pass_table.hpp"
 #include "pixory/opengl/new_hw_display_impl.hpp"
 #include "pixory/opengl/recording_rasterizer.hpp"
 #include "pixory/render_style.hpp"
@@ -17,18 +18,9 @@
 namespace {
 
 using pixory::bitmap;
-using pixory::color_transform;
 using pixory::render_style;
 using pixory::detail::new_hw_native_bitmap;
 using namespace pixory_test;
-
-typedef std::vector<std::string> lines;
-
-lines operator+(lines a, const lines& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // Making texture tN in a format for a 2 by 2 tile, then drawing with it.
 lines make(int n, int format)
@@ -39,26 +31,6 @@ lines make(int n, int format)
 }
 
 lines use(int n) { return {"texture t" + std::to_string(n)}; }
-
-// One pass over the whole 2 by 2 bitmap drawn at (5, 6).
-lines pass(const std::string& blend, const std::string& colour)
-{
-    return {"blend " + blend, "color " + colour, "quad 0,0-1,1 at 5,6-7,8"};
-}
-
-struct pass_case {
-    const char* name;
-    pixory::render_mode mode;
-    unsigned char alpha;
-    color_transform t0, t1;
-    int separate_blend;
-    lines expected;
-};
-
-const color_transform identity;
-const color_transform grey(0, 0xFFFFFF, 0);
-const color_transform add_colour(0xFFFFFF, 0, 0x102030);
-const color_transform half(0x808080, 0, 0);
 
 const pass_case pass_cases[] = {
     {"identity_opaque_draws_plane_0_once", pixory::mode_normal, 255, identity, identity, 1,
