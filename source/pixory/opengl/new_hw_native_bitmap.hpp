@@ -9,7 +9,7 @@
 namespace pixory {
 namespace detail {
 
-// A bitmap as tiled textures of a hardware rasterizer, tiled by the
+// A bitmap as textures of a hardware rasterizer, cut into tiles by the
 // rasterizer's capabilities. The texture of a tile and plane is made when it
 // is first drawn.
 class new_hw_native_bitmap : public tiled_native_bitmap {
