@@ -4,6 +4,8 @@
 #include <map>
 
 #include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -55,6 +57,18 @@ public:
 
     void draw_objects(const view&) override {}
     void draw_speech_bubbles(const view&) override {}
+
+    void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                              unsigned char alpha) override
+    {
+        // An empty slot of the set has been logged there and draws nothing.
+        const Tile* tile = seq.get();
+        if (!tile)
+            return;
+        const TileSet& set = *tile->owner;
+        seq.draw_subpixel_section(x - v.x, y - v.y, frame, style, 0, 0, set.tile_width * 256,
+                                  set.tile_height * 256, alpha);
+    }
 
 private:
     // Full volume within 256 pixels of the ear, then falling with the
@@ -128,6 +142,12 @@ void draw_objects(const view& v)
 void draw_speech_bubbles(const view& v)
 {
     installed_services().get().draw_speech_bubbles(v);
+}
+
+void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                          unsigned char alpha)
+{
+    installed_services().get().draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
 }
 
 }

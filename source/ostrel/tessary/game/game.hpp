@@ -9,6 +9,7 @@ namespace ostrel::tessary {
 
 class Sound;
 class TileMap;
+class TileSequenceId;
 
 // The running game: program-wide state and the calls through which levels,
 // objects and scripts reach it.
@@ -48,6 +49,8 @@ bool is_door_open(int n);
 void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
 void draw_objects(const view& v);
 void draw_speech_bubbles(const view& v);
+void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                          unsigned char alpha);
 
 }
 

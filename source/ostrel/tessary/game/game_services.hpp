@@ -34,6 +34,10 @@ public:
     virtual void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) = 0;
     virtual void draw_objects(const view& v) = 0;
     virtual void draw_speech_bubbles(const view& v) = 0;
+    // Draws the whole tile of `seq` at level position (x, y), in 1/256
+    // pixel, relative to the view.
+    virtual void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame,
+                                      int style, unsigned char alpha) = 0;
 };
 
 // The game's own services unless a replacement is installed.

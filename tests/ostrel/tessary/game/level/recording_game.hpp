@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace lantrix_test {
@@ -62,6 +63,13 @@ public:
     void draw_speech_bubbles(const ostrel::tessary::game::view& v) override
     {
         calls.push_back("draw_speech_bubbles " + numbers({v.x, v.y, v.frame, v.fraction}));
+    }
+
+    void draw_subpixel_bitmap(const ostrel::tessary::game::view& v, const ostrel::tessary::TileSequenceId& seq,
+                              int x, int y, int frame, int style, unsigned char alpha) override
+    {
+        calls.push_back("draw_subpixel_bitmap " + seq.tileset + ":" + std::to_string(seq.index) + " "
+                        + numbers({v.frame, x, y, frame, style, alpha}));
     }
 
     std::vector<std::string> calls;
