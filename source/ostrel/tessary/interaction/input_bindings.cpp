@@ -28,8 +28,6 @@ int joystick_setup[button_inputs] = {0, 1, 2, 3, 4};
 
 SDL_Joystick* joystick = nullptr;
 
-namespace {
-
 void close_joystick()
 {
     if (joystick) {
@@ -37,6 +35,8 @@ void close_joystick()
         joystick = nullptr;
     }
 }
+
+namespace {
 
 // "keyboard": none; empty: the first joystick, if any; otherwise the named
 // one, and none without a message when it is not connected.

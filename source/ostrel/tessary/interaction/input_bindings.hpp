@@ -27,9 +27,13 @@ extern int joystick_setup[button_inputs];
 extern SDL_Joystick* joystick;
 
 bool has_joystick();
+// Closes the open joystick, if any.
+void close_joystick();
 // Releases every input without a strike.
 void clear_input_flags();
 
+// The short names of the connected joysticks, in SDL order.
+std::vector<std::string> connected_short_names();
 // SDL's name of joystick n cut to 28 characters.
 std::string get_short_joystick_name(int n);
 // The short name, " #" and the count of joysticks up to n with that short

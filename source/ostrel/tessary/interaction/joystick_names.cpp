@@ -8,14 +8,14 @@ namespace {
 
 const std::string::size_type short_name_length = 28;
 
+}
+
 std::vector<std::string> connected_short_names()
 {
     std::vector<std::string> names;
     for (int n = 0; n < SDL_NumJoysticks(); ++n)
         names.push_back(get_short_joystick_name(n));
     return names;
-}
-
 }
 
 std::string get_short_joystick_name(int n)

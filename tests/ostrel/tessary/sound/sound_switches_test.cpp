@@ -8,14 +8,13 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/data_files.hpp"
-#include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/sound/recording_audio_backend.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/sound/sound_state.hpp"
 #include "ostrel/tessary/sound/sound_system.hpp"
 #include "res_pack/res_packer.hpp"
 #include "sound_fixtures.hpp"
-#include "support/temp_folder.hpp"
+#include "support/config_file_section.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -41,15 +40,6 @@ void add_song_to_data_files()
 const char* on_off(bool on)
 {
     return on ? "on" : "off";
-}
-
-std::string audio_section_in_file()
-{
-    std::string file = lantrix_test::read_file(get_user_file("config"));
-    std::string::size_type start = file.find("[audio]\n");
-    if (start == std::string::npos)
-        return "";
-    return file.substr(start, file.find("\n\n", start) - start + 1);
 }
 
 enum class which { effects, music };
@@ -131,7 +121,7 @@ TEST_F(sound_switches_test, switches_open_and_close_audio_and_write_the_configur
         EXPECT_EQ(sound_sys != nullptr, r.open_after);
         EXPECT_EQ(effects_enabled, effects);
         EXPECT_EQ(music_enabled, music_on);
-        EXPECT_EQ(audio_section_in_file(), std::string("[audio]\neffects=") + on_off(effects) +
+        EXPECT_EQ(lantrix_test::config_file_section("audio"), std::string("[audio]\neffects=") + on_off(effects) +
                                                "\nmusic=" + on_off(music_on) + "\n");
         TearDown();
         // Handles are numbered afresh for the next row.
@@ -170,7 +160,7 @@ TEST_F(sound_switches_test, no_sound_device_leaves_audio_closed_with_the_switch_
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(effects_enabled);
     EXPECT_EQ(sound_sys, nullptr);
-    EXPECT_EQ(audio_section_in_file(), "[audio]\neffects=on\nmusic=off\n");
+    EXPECT_EQ(lantrix_test::config_file_section("audio"), "[audio]\neffects=on\nmusic=off\n");
 }
 
 }
