@@ -16,7 +16,10 @@ run_suite() {
     # connections meanwhile, which tests starting side by side would meet:
     # -noreset keeps it up. SDL turns SIGTERM into a quit event, so every
     # test has a time limit.
-    (cd "$dir" && LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
+    # Mesa's software renderer draws on the calling thread with
+    # LP_NUM_THREADS=0: LeakSanitizer's exit check can crash while the
+    # renderer's own threads are still alive.
+    (cd "$dir" && LP_NUM_THREADS=0 LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp" \
         xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
         ctest --output-on-failure --timeout 300 -j "$jobs")
 }
