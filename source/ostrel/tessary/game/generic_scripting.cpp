@@ -1,5 +1,7 @@
 #include "ostrel/tessary/game/generic_scripting.hpp"
 
+#include <map>
+
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
@@ -116,6 +118,19 @@ value GenericExecutionContext::set_global(const std::string& name, value v)
 {
     int& variable = game::var(name);
     return value(variable = v.to_int());
+}
+
+int damage_name_to_num(const std::string& name)
+{
+    static const std::map<std::string, int> damage_types = {
+        {"cold", 0}, {"electrical", 1}, {"light", 2}, {"physical", 3}, {"drowning", 4},
+        {"acid", 5}, {"fire", 6}, {"dark", 7}, {"gas", 8},
+    };
+    const auto found = damage_types.find(name);
+    if (found != damage_types.end())
+        return found->second;
+    log_error("Illegal damage type: '%s'", name);
+    return -1;
 }
 
 }

@@ -37,6 +37,11 @@ private:
     value arg;
 };
 
+// The number of a damage type: "cold" 0, "electrical" 1, "light" 2,
+// "physical" 3, "drowning" 4, "acid" 5, "fire" 6, "dark" 7, "gas" 8. Any
+// other name (case counts) is logged and gives -1.
+int damage_name_to_num(const std::string& name);
+
 }
 
 #endif
