@@ -8,6 +8,7 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/monster_compiler.hpp"
 #include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
@@ -260,11 +261,11 @@ private:
             int style = 0;
             for (;;) {
                 if (s.token_is_symbol("!"))
-                    style |= 0x400;
+                    style |= tile_transparency_2;
                 else if (s.token_is_symbol("-"))
-                    style ^= 0x40;
+                    style ^= tile_mirror;
                 else if (s.token_is_symbol("+"))
-                    style ^= 0x80;
+                    style ^= tile_flip;
                 else
                     break;
                 ++s;
@@ -293,7 +294,7 @@ private:
         for (int n : optional_ints(s, 3))
             numbers.push_back(n);
         if (numbers.size() % 2 == 1) {
-            type.corpse[0] = TileSequenceId(set, numbers[0], 0x40);
+            type.corpse[0] = TileSequenceId(set, numbers[0], tile_mirror);
             type.corpse[1] = TileSequenceId(set, numbers[0], 0);
         } else {
             type.corpse[0] = TileSequenceId(set, numbers[0], 0);
