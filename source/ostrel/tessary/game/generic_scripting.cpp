@@ -92,8 +92,12 @@ value GenericExecutionContext::set(int id, value v)
     return value(0);
 }
 
-value GenericExecutionContext::call(int id, const std::vector<value>&)
+value GenericExecutionContext::call(int id, const std::vector<value>& args)
 {
+    // The compiler only warns about a short argument list; the built-ins
+    // read their required arguments unchecked, so the call stops here.
+    if (id >= 0 && id < GenericCompiler::max_id && static_cast<int>(args.size()) < built_ins[id].min_args)
+        throw scripting_error(std::string("Too few arguments for '") + built_ins[id].name + "'");
     switch (id) {
     case arg_id:
         return arg;

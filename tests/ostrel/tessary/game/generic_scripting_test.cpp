@@ -88,4 +88,35 @@ TEST(damage_name_to_num, numbers_the_nine_damage_types_and_logs_any_other_name)
     EXPECT_EQ(log, std::vector<std::string>{"Illegal damage type: 'Fire'"});
 }
 
+TEST(generic_execution_context, an_object_for_a_global_raises_and_leaves_the_variable_at_0)
+{
+    try {
+        run("$generic_scripting_object = \"text\"\n");
+        FAIL() << "no error";
+    } catch (const scripting_error& e) {
+        EXPECT_STREQ(e.what(), "object not convertible to int");
+    }
+    EXPECT_EQ(game::var("generic_scripting_object"), 0);
+}
+
+TEST(generic_execution_context, a_new_context_starts_from_its_own_arg)
+{
+    const std::vector<token> tokens = lexed("arg = arg + 1\nreturn arg\n", "game.txt");
+    const Script script = GenericCompiler(false)(tokens.begin(), tokens.end() - 1, {});
+    for (int round = 0; round < 2; ++round) {
+        GenericExecutionContext context{ptr<object>(), value(10)};
+        EXPECT_EQ(script(context, {}).to_int(), 11);
+    }
+}
+
+TEST(generic_execution_context, a_call_short_of_the_required_arguments_stops_before_the_built_in)
+{
+    try {
+        run("create_monster(\"bat\", 1)\n");
+        FAIL() << "no error";
+    } catch (const scripting_error& e) {
+        EXPECT_STREQ(e.what(), "Too few arguments for 'create_monster'");
+    }
+}
+
 }
