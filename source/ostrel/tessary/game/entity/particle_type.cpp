@@ -1,10 +1,9 @@
 #include "ostrel/tessary/game/entity/particle_type.hpp"
 
-#include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 #include "ostrel/tessary/base/data_files.hpp"
+#include "ostrel/tessary/game/entity/clamped_int.hpp"
 #include "ostrel/tessary/game/entity/definition_file.hpp"
 
 namespace ostrel::tessary {
@@ -12,11 +11,6 @@ namespace ostrel::tessary {
 namespace {
 
 const char* const particles_file = "particles.txt";
-
-int clamped(long long n)
-{
-    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
-}
 
 }
 
@@ -40,11 +34,10 @@ particle_type::particle_type(const std::string& name, token_scanner& block) : na
         else
             s.raise("Illegal particle_property: '" + property + "'");
     });
-    // Wide, so that no number of the file can overflow.
     const long long f = frames, fade = fade_frames;
-    fade_start = clamped(f - fade);
-    fade_half = clamped(f - 2 * fade / 3);
-    fade_quarter = clamped(f - fade / 3);
+    fade_start = clamped_int(f - fade);
+    fade_half = clamped_int(f - 2 * fade / 3);
+    fade_quarter = clamped_int(f - fade / 3);
 }
 
 particle_types::particle_types() : particle_types(data_files.read_text(particles_file))

@@ -8,23 +8,17 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
 #include "support/exception_message.hpp"
+#include "table_reading.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
-using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
+using lantrix_test::read_table;
 
-lines read_table(const std::string& text, std::optional<missile_data>& table)
+missile_data missiles(const std::string& text)
 {
-    return logged_lines([&] { table.emplace(text); });
-}
-
-missile_data table_of(const std::string& text)
-{
-    std::optional<missile_data> table;
-    EXPECT_EQ(read_table(text, table), lines{}) << text;
-    return *table;
+    return lantrix_test::table_of<missile_data>(text);
 }
 
 const MissileType& type_named(const missile_data& table, const std::string& name)
@@ -34,7 +28,7 @@ const MissileType& type_named(const missile_data& table, const std::string& name
 
 TEST(missile_data, numbers_the_types_in_the_order_of_their_definitions)
 {
-    const missile_data table = table_of("missile dart:\n  width 4\n  height 2\n"
+    const missile_data table = missiles("missile dart:\n  width 4\n  height 2\n"
                                         "missile bolt:\n  width 6\n  height 6\n"
                                         "missile spark: width 2\n");
     EXPECT_EQ(table.size(), 3);
@@ -46,7 +40,7 @@ TEST(missile_data, numbers_the_types_in_the_order_of_their_definitions)
 
 TEST(missile_data, read_every_property_and_offsets_of_half_the_box)
 {
-    const missile_data table = table_of("missile snowball:\n"
+    const missile_data table = missiles("missile snowball:\n"
                                         "  appearance missiles 4\n"
                                         "  damage 5 cold\n"
                                         "  width 9\n"
@@ -66,7 +60,7 @@ TEST(missile_data, read_every_property_and_offsets_of_half_the_box)
 
 TEST(missile_data, damage_is_0_cold_without_a_line_and_physical_without_a_name)
 {
-    const missile_data table = table_of("missile a:\n  width 1\n  height 1\n"
+    const missile_data table = missiles("missile a:\n  width 1\n  height 1\n"
                                         "missile b:\n  width 1\n  height 1\n  damage 5\n"
                                         "missile c:\n  width 1\n  height 1\n  damage 5 fire\n");
     EXPECT_EQ(std::make_pair(type_named(table, "a").damage, type_named(table, "a").damage_type), std::make_pair(0, 0));
@@ -136,7 +130,7 @@ TEST(missile_data, a_box_without_a_positive_size_takes_the_image_size_of_the_app
 
 TEST(missile_data, a_type_without_appearance_or_size_has_an_empty_box)
 {
-    const missile_data table = table_of("missile ghost:\n  damage 1\n");
+    const missile_data table = missiles("missile ghost:\n  damage 1\n");
     const MissileType& ghost = type_named(table, "ghost");
     EXPECT_EQ(std::make_tuple(ghost.width, ghost.height, ghost.x_offset, ghost.y_offset), std::make_tuple(0, 0, 0, 0));
 }
@@ -166,7 +160,7 @@ TEST(missile_data, faulty_lines_and_definitions_are_logged_and_the_rest_is_read)
 
 TEST(missile_data, an_unknown_name_raises_an_illegal_missile_name)
 {
-    const missile_data table = table_of("missile a: width 1\n");
+    const missile_data table = missiles("missile a: width 1\n");
     EXPECT_THROW(table.find("b"), std::runtime_error);
     EXPECT_EQ(lantrix_test::message_of([&] { table.find("b"); }), "Illegal missile name: 'b'");
 }

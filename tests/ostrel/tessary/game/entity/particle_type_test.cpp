@@ -5,38 +5,31 @@
 
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/exception_message.hpp"
+#include "table_reading.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::logged_lines;
 using lines = std::vector<std::string>;
+using lantrix_test::read_table;
 
-lines read_table(const std::string& text, std::optional<particle_types>& table)
+particle_types particles(const std::string& text)
 {
-    return logged_lines([&] { table.emplace(text); });
-}
-
-particle_types table_of(const std::string& text)
-{
-    std::optional<particle_types> table;
-    EXPECT_EQ(read_table(text, table), lines{}) << text;
-    return *table;
+    return lantrix_test::table_of<particle_types>(text);
 }
 
 TEST(particle_types, read_every_property_of_a_definition)
 {
-    const particle_types table = table_of("particle blood:\n"
-                                          "    appearance particles ! 3\n"
-                                          "    frames 40\n"
-                                          "    fade_frames 12\n"
-                                          "    gravity 2\n"
-                                          "    friction 1\n"
-                                          "    bounce -4\n"
-                                          "    z 30\n"
-                                          "particle spark: frames 3\n");
+    const particle_types table = particles("particle blood:\n"
+                                           "    appearance particles ! 3\n"
+                                           "    frames 40\n"
+                                           "    fade_frames 12\n"
+                                           "    gravity 2\n"
+                                           "    friction 1\n"
+                                           "    bounce -4\n"
+                                           "    z 30\n"
+                                           "particle spark: frames 3\n");
     const particle_type& blood = table.get("blood");
     EXPECT_EQ(blood.name, "blood");
     EXPECT_EQ(blood.appearance.tileset, "particles");
@@ -64,8 +57,8 @@ class fade_thresholds : public testing::TestWithParam<fade_case> {};
 TEST_P(fade_thresholds, follow_from_the_lifetime_and_the_fade_length)
 {
     const fade_case c = GetParam();
-    const particle_types table = table_of("particle p:\n  frames " + std::to_string(c.frames) + "\n  fade_frames " +
-                                          std::to_string(c.fade_frames) + "\n");
+    const particle_types table = particles("particle p:\n  frames " + std::to_string(c.frames) + "\n  fade_frames " +
+                                           std::to_string(c.fade_frames) + "\n");
     const particle_type& p = table.get("p");
     EXPECT_EQ(std::make_tuple(p.fade_start, p.fade_half, p.fade_quarter), std::make_tuple(c.start, c.half, c.quarter));
 }
@@ -120,7 +113,7 @@ TEST(particle_types, a_faulty_definition_header_skips_its_block)
 
 TEST(particle_types, an_unknown_name_raises_an_illegal_particle_type)
 {
-    const particle_types table = table_of("particle gib:\n  frames 5\n");
+    const particle_types table = particles("particle gib:\n  frames 5\n");
     EXPECT_THROW(table.get("Gib"), std::runtime_error);
     EXPECT_EQ(lantrix_test::message_of([&] { table.get("Gib"); }), "Illegal particle type: 'Gib'");
 }
