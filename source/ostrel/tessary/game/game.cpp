@@ -32,6 +32,7 @@ public:
     int& var(const std::string& name) override { return game_vars[name]; }
 
     bool get_level_flag(int) override { return false; }
+    void set_level_flag(int, bool) override {}
 
     void add_player(int, int, int) override {}
 
@@ -112,6 +113,11 @@ int& var(const std::string& name)
 bool get_level_flag(int n)
 {
     return installed_services().get().get_level_flag(n);
+}
+
+void set_level_flag(int n, bool on)
+{
+    installed_services().get().set_level_flag(n, on);
 }
 
 void add_player(int x, int y, int dir)

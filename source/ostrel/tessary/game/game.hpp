@@ -43,6 +43,7 @@ extern int mmp;
 void set_area_name(const std::string& name);
 int& var(const std::string& name);
 bool get_level_flag(int n);
+void set_level_flag(int n, bool on);
 void add_player(int x, int y, int dir);
 void add_overland_player(int x, int y, int dir, bool on_dragon);
 bool is_door_open(int n);

@@ -24,6 +24,8 @@ public:
     virtual int& var(const std::string& name) = 0;
     // Whether flag n of the current level is set.
     virtual bool get_level_flag(int n) = 0;
+    // Sets or clears flag n of the current level.
+    virtual void set_level_flag(int n, bool on) = 0;
     // Creates the player at level pixel (x, y) facing dir (2 right, 6 left).
     virtual void add_player(int x, int y, int dir) = 0;
     virtual void add_overland_player(int x, int y, int dir, bool on_dragon) = 0;

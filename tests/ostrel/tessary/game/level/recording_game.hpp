@@ -32,6 +32,15 @@ public:
         return flags.count(n) != 0;
     }
 
+    void set_level_flag(int n, bool on) override
+    {
+        calls.push_back("set_level_flag " + numbers({n, on}));
+        if (on)
+            flags.insert(n);
+        else
+            flags.erase(n);
+    }
+
     void add_player(int x, int y, int dir) override
     {
         calls.push_back("add_player " + numbers({x, y, dir}));
