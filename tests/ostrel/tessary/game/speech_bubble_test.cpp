@@ -14,8 +14,9 @@ using lantrix_test::bytes;
 using lantrix_test::hex;
 
 struct test_speaker : entity {
-    test_speaker() = default;
+    test_speaker() : entity(0, 0, -1) {}
     explicit test_speaker(deserializer& d) : entity(d) {}
+    void draw_subpixel(const game::view&, int, int) const override {}
 };
 
 const serializable_class<test_speaker> test_speaker_class("test_speaker");

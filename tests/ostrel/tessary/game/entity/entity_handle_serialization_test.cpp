@@ -17,13 +17,14 @@ using namespace ostrel::tessary;
 using lantrix_test::bytes;
 
 struct test_entity : entity {
-    explicit test_entity(int number) : number(number) {}
+    explicit test_entity(int number) : entity(0, 0, -1), number(number) {}
     explicit test_entity(deserializer& d) : entity(d) { d >> number; }
     void save(serializer& s) const override
     {
         entity::save(s);
         s << number;
     }
+    void draw_subpixel(const game::view&, int, int) const override {}
     int number;
 };
 

@@ -1,0 +1,161 @@
+#include "ostrel/tessary/game/entity/entity.hpp"
+
+#include <typeinfo>
+
+#include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/scripting/common_identifiers.hpp"
+#include "ostrel/tessary/scripting/deserializer.hpp"
+#include "ostrel/tessary/scripting/serializer.hpp"
+#include "ostrel/tessary/scripting/value.hpp"
+#include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/util/assert.hpp"
+
+namespace ostrel::tessary {
+
+namespace {
+
+// A still coordinate is drawn on its nearest whole pixel (halves upward); a
+// moving one between its two positions by the step fraction f, rounded to
+// the nearest 1/256 pixel. Wide arithmetic keeps positions near the ends of
+// the int range from overflowing.
+int interpolated(int previous, int current, int f)
+{
+    if (previous == current)
+        return static_cast<int>(((static_cast<long long>(current) + 4) >> 3) * 256);
+    OSTREL_ASSERT(f >= 0 && f <= 256);
+    const long long a = static_cast<long long>(previous) * 32;
+    const long long b = static_cast<long long>(current) * 32;
+    return static_cast<int>(a + ((f * (b - a) + 128) >> 8));
+}
+
+}
+
+entity::entity(int x, int y, int flag_id) : x(x * 8), y(y * 8), prev_x(this->x), prev_y(this->y), flag_id(flag_id)
+{
+    set_flag(true);
+}
+
+entity::entity(deserializer& d) : object(d)
+{
+    d >> x >> y >> flag_id;
+    prev_x = x;
+    prev_y = y;
+}
+
+void entity::save(serializer& s) const
+{
+    object::save(s);
+    s << x << y << flag_id;
+}
+
+value entity::call_method(identifier id, const std::vector<value>& args)
+{
+    switch (id.index()) {
+    case id_x:
+        return get_pixel_x();
+    case id_y:
+        return get_pixel_y();
+    case id_die:
+        alive = false;
+        return 0;
+    case id_left:
+        return get_left();
+    case id_top:
+        return get_top();
+    case id_right:
+        return get_right();
+    case id_bottom:
+        return get_bottom();
+    case id_flag_id:
+        return flag_id;
+    case id_flag:
+        return get_flag() ? 1 : 0;
+    case id_deactivate:
+        deactivate();
+        return 0;
+    case id_alignment:
+        return get_alignment();
+    case id_class_name:
+        return value("");
+    default:
+        return object::call_method(id, args);
+    }
+}
+
+void entity::set_attribute(identifier id, value v)
+{
+    switch (id.index()) {
+    case id_x:
+        set_x(v.to_int());
+        break;
+    case id_y:
+        set_y(v.to_int());
+        break;
+    case id_flag_id:
+        set_flag_id(v.to_int());
+        break;
+    case id_flag:
+        // An object counts as true; an integer when it is not 0.
+        set_flag(!v.is_int() || v.to_int() != 0);
+        break;
+    default:
+        object::set_attribute(id, v);
+    }
+}
+
+boost::shared_ptr<Sound> entity::get_music() const
+{
+    return nullptr;
+}
+
+void entity::deactivate()
+{
+    set_flag(false);
+    alive = false;
+}
+
+int entity::get_screen_x(const game::view& view) const
+{
+    return interpolated(prev_x, x, view.fraction);
+}
+
+int entity::get_screen_y(const game::view& view) const
+{
+    return interpolated(prev_y, y, view.fraction);
+}
+
+void entity::set_flag(bool on)
+{
+    if (flag_id >= 0)
+        game::set_level_flag(flag_id, on);
+}
+
+bool entity::get_flag() const
+{
+    return flag_id >= 0 && game::get_level_flag(flag_id);
+}
+
+void entity::set_flag_id(int id)
+{
+    flag_id = id;
+    set_flag(true);
+}
+
+void entity::play_sound(const boost::shared_ptr<Sound>& sound, int volume) const
+{
+    OSTREL_ASSERT(!!sound);
+    game::play_sound_at(sound, get_pixel_x(), get_pixel_y(), volume);
+}
+
+void entity::draw_subpixel_interpolated(const game::view& view) const
+{
+    const int sx = get_screen_x(view);
+    const int sy = get_screen_y(view);
+    try {
+        draw_subpixel(view, sx - 256 * get_vis_x_offset(), sy - 256 * get_vis_y_offset());
+    } catch (...) {
+        log_error("Exception in %s::draw_subpixel...", typeid(*this).name());
+    }
+}
+
+}
