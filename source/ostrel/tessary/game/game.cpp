@@ -4,6 +4,7 @@
 #include <map>
 
 #include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
@@ -14,6 +15,7 @@ namespace ostrel::tessary::game {
 int view_x = 0;
 int view_y = 0;
 TileMap* level_map = nullptr;
+std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
 int hp = 0;
 int mhp = 0;
 int mp = 0;

@@ -2,6 +2,7 @@
 #define OSTREL_TESSARY_GAME_GAME_HPP
 
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -10,6 +11,7 @@ namespace ostrel::tessary {
 class Sound;
 class TileMap;
 class TileSequenceId;
+class speech_bubble;
 
 // The running game: program-wide state and the calls through which levels,
 // objects and scripts reach it.
@@ -32,6 +34,9 @@ extern int view_y;
 // The primary map of the current level, which movement and water checks
 // read; null before the first level.
 extern TileMap* level_map;
+
+// The open speech balloons, in the order they were opened.
+extern std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
 
 // The player's life and mana with their maximums.
 extern int hp;

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
@@ -77,6 +78,9 @@ value entity::call_method(identifier id, const std::vector<value>& args)
         return get_alignment();
     case id_class_name:
         return value("");
+    case id_speak:
+        speak(args);
+        return 0;
     default:
         return object::call_method(id, args);
     }
@@ -101,6 +105,28 @@ void entity::set_attribute(identifier id, value v)
     default:
         object::set_attribute(id, v);
     }
+}
+
+void entity::speak(const std::vector<value>& args)
+{
+    // Everything is converted before the open balloons go, so that a failed
+    // conversion leaves them open.
+    ptr<entity> target;
+    int code = 0;
+    if (args.size() >= 4) {
+        target = ptr<entity>(dynamic_cast<entity*>(args[2].to_object_ptr().get()));
+        code = args[3].to_int();
+    }
+    std::vector<std::string> choices;
+    for (std::size_t i = 4; i < args.size(); ++i)
+        choices.push_back(args[i].to_string());
+    boost::shared_ptr<speech_bubble> bubble;
+    if (args.size() >= 2)
+        bubble.reset(new speech_bubble(ptr<entity>(this), 0, 0, args[0].to_string(), args[1].to_int(), false,
+                                       target, code, choices));
+    game::speech_bubbles.clear();
+    if (bubble)
+        game::speech_bubbles.push_back(bubble);
 }
 
 boost::shared_ptr<Sound> entity::get_music() const

@@ -146,6 +146,10 @@ public:
 
 private:
     static int floor_div8(int v) { return v >> 3; }
+    // The script method "speak": text, colour, notify target, notify code,
+    // answers. Closes the open balloons and, given a text and a colour,
+    // opens one for this entity.
+    void speak(const std::vector<value>& args);
 };
 
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/game/level/recording_game.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/game/entity/box_entity.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
@@ -326,6 +327,74 @@ TEST(entity, a_truncated_stream_makes_no_entity)
         EXPECT_THROW(d >> loaded, deserializer::error) << n;
         EXPECT_FALSE(loaded);
     }
+}
+
+typedef std::vector<boost::shared_ptr<speech_bubble>> bubbles;
+
+// The balloons as a saved game holds them: every field in order.
+std::string saved(const bubbles& list)
+{
+    std::string stream;
+    serializer s(stream, "savegame");
+    s << list;
+    return hex(stream);
+}
+
+boost::shared_ptr<speech_bubble> bubble(ptr<entity> speaker, const std::string& text, int colour,
+                                        ptr<entity> target, int code, const std::vector<std::string>& choices)
+{
+    return boost::shared_ptr<speech_bubble>(
+        new speech_bubble(speaker, 0, 0, text, colour, false, target, code, choices));
+}
+
+class speak : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        game::speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
+    }
+    void TearDown() override { game::speech_bubbles.clear(); }
+
+    ptr<entity> speaker{new box_entity(1, 2)};
+    ptr<entity> listener{new box_entity(3, 4)};
+};
+
+TEST_F(speak, opens_one_balloon_with_target_code_and_answers_in_place_of_the_open_ones)
+{
+    EXPECT_EQ(call(*speaker, id_speak, {"Hello", 0xFF00FF, listener, 7, "Yes", 2}).to_int(), 0);
+    EXPECT_EQ(saved(game::speech_bubbles),
+              saved({bubble(speaker, "Hello", 0xFF00FF, listener, 7, {"Yes", "2"})}));
+}
+
+TEST_F(speak, without_a_fourth_argument_there_is_no_target_and_code_zero)
+{
+    call(*speaker, id_speak, {"Hi", 5, listener});
+    EXPECT_EQ(saved(game::speech_bubbles), saved({bubble(speaker, "Hi", 5, nullptr, 0, {})}));
+}
+
+TEST_F(speak, a_target_that_is_no_entity_gives_none)
+{
+    for (value target : {value(ptr<object>(new list_object({}))), value(12)}) {
+        call(*speaker, id_speak, {"Hi", 5, target, 3});
+        EXPECT_EQ(saved(game::speech_bubbles), saved({bubble(speaker, "Hi", 5, nullptr, 3, {})}));
+    }
+}
+
+TEST_F(speak, with_fewer_than_two_arguments_it_only_closes_the_open_balloons)
+{
+    call(*speaker, id_speak, {"Hi"});
+    EXPECT_TRUE(game::speech_bubbles.empty());
+    game::speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
+    call(*speaker, id_speak);
+    EXPECT_TRUE(game::speech_bubbles.empty());
+}
+
+TEST_F(speak, a_bad_colour_or_code_is_a_script_error_that_leaves_the_open_balloons)
+{
+    const std::string before = saved(game::speech_bubbles);
+    EXPECT_THROW(call(*speaker, id_speak, {"Hi", "red"}), scripting_error);
+    EXPECT_THROW(call(*speaker, id_speak, {"Hi", 1, listener, "code"}), scripting_error);
+    EXPECT_EQ(saved(game::speech_bubbles), before);
 }
 
 TEST(entity_death, play_sound_without_a_sound_aborts)
