@@ -28,9 +28,4 @@ bool dynamic_text_menu_item::is_enabled() const
     return enabled();
 }
 
-bool dynamic_text_menu_item::true_function()
-{
-    return true;
-}
-
 }

@@ -21,9 +21,6 @@ public:
     int get_width() const override;
     bool is_enabled() const override;
 
-    // The enabled function of rows that are always enabled.
-    static bool true_function();
-
 private:
     boost::function0<std::string> text;
     boost::function0<bool> enabled;

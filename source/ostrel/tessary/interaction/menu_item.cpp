@@ -23,10 +23,21 @@ int simple_menu_item::update()
     return 0;
 }
 
+bool simple_menu_item::true_function()
+{
+    return true;
+}
+
+unsigned int get_row_colour(row_state state, int distance)
+{
+    static const unsigned int colors[6] = {0xFFC000FF, 0xFFFFFFFF, 0xFF8000FF,
+                                           0xFF8F8FFF, 0x808080FF, 0xC0C0C0FF};
+    return colors[state + (distance == 0 ? 1 : 0)];
+}
+
 unsigned int get_row_colour(bool enabled, int distance)
 {
-    static const unsigned int colors[4] = {0xFFC000FF, 0xFFFFFFFF, 0x808080FF, 0xC0C0C0FF};
-    return colors[2 * (enabled ? 0 : 1) + (distance == 0 ? 1 : 0)];
+    return get_row_colour(enabled ? row_plain : row_disabled, distance);
 }
 
 }

@@ -31,12 +31,19 @@ public:
 
     int update() override;
 
+    // The enabled function of rows that are always enabled.
+    static bool true_function();
+
 private:
     boost::function0<void> action;
 };
 
-// The text colour of a row (0xRRGGBBAA): gold, or white while selected;
-// grey, or light grey while selected, when disabled.
+// The states a row's colour shows.
+enum row_state { row_plain = 0, row_differs = 2, row_disabled = 4 };
+// The text colour of a row (0xRRGGBBAA), the first while it is not selected
+// and the second while it is: gold or white; orange or pink for a setting
+// whose values differ; grey or light grey when disabled.
+unsigned int get_row_colour(row_state state, int distance);
 unsigned int get_row_colour(bool enabled, int distance);
 
 }
