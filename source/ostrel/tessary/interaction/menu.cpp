@@ -77,16 +77,29 @@ int menu::update()
     if (!has_selection())
         return -1;
     // The row first: accept and cancel in one step choose it.
-    if (items[selected]->update())
+    // Held: an action may change the rows. Asked before the row runs: a
+    // window that its action runs reads input steps of its own.
+    const boost::shared_ptr<menu_item> row = items[selected];
+    const bool accepted = row->is_enabled() && Input::get_strike(Input::accept);
+    if (row->update())
         return 1;
+    // The action ran a window, which this step's cancel may have closed:
+    // that cancel was the window's, and this menu stays open.
+    if (accepted)
+        return 0;
     if (Input::get_strike(Input::cancel))
         return -1;
-    const int n = static_cast<int>(items.size());
-    if (Input::get_dy() < 0 && Input::get_pulse(Input::up))
-        selected = (selected - 1 + n) % n;
-    if (Input::get_dy() > 0 && Input::get_pulse(Input::down))
-        selected = (selected + 1) % n;
+    selected = move_selection(selected, static_cast<int>(items.size()));
     return 0;
+}
+
+int move_selection(int selected, int rows)
+{
+    if (Input::get_dy() < 0 && Input::get_pulse(Input::up))
+        selected = (selected - 1 + rows) % rows;
+    if (Input::get_dy() > 0 && Input::get_pulse(Input::down))
+        selected = (selected + 1) % rows;
+    return selected;
 }
 
 void menu::draw(int x, int y) const

@@ -46,6 +46,10 @@ public:
     std::vector<boost::shared_ptr<menu_item>> items;
 };
 
+// The row selected after this step's up and down pulses, among rows rows,
+// wrapping round at either end.
+int move_selection(int selected, int rows);
+
 }
 
 #endif

@@ -87,6 +87,27 @@ TEST_F(menu_window, disabled_row_keeps_the_window_open)
     EXPECT_EQ(runs, 1) << "the action ran and the window stayed open";
 }
 
+TEST_F(menu_window, cancelling_a_window_that_a_row_opened_leaves_the_menu_open)
+{
+    int answer = 0;
+    menu m(0);
+    m.add_item("Ask", [&answer] { answer = run_extended_menu("Sure?", {"Yes", "No"}, 0); }, true);
+    m.add_item("Done", true);
+    // The question opens at once and closes in the step of its cancel; the
+    // menu then needs a cancel of its own.
+    EXPECT_EQ(run_menu([&] { return run_extended_menu("", m); },
+                       {{1, SDLK_RETURN}, {3, SDLK_ESCAPE}, {5, SDLK_ESCAPE}}),
+              -1);
+    EXPECT_EQ(answer, -1);
+    // The last escape was never released.
+    clear_input_flags();
+    answer = 0;
+    EXPECT_EQ(run_menu([&] { return run_extended_menu("", m); },
+                       {{1, SDLK_RETURN}, {3, SDLK_ESCAPE}, {5, SDLK_DOWN}, {7, SDLK_RETURN}}),
+              1);
+    EXPECT_EQ(answer, -1);
+}
+
 TEST_F(menu_window, empty_menu_or_selection_outside_the_rows_is_cancelled)
 {
     EXPECT_EQ(run_menu([] { return run_extended_menu("Nothing", menu(0)); }, {}), -1);
