@@ -45,7 +45,12 @@ void capture_screenshot()
 
 int get_scale()
 {
-    return the_display().get_settings().scale;
+    return get_settings().scale;
+}
+
+const pixory::display_settings& get_settings()
+{
+    return the_display().get_settings();
 }
 
 std::string get_details()

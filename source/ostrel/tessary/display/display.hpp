@@ -25,6 +25,8 @@ void restore();
 void capture_screenshot();
 // The zoom factor of the open display, 1 to 4.
 int get_scale();
+// The settings in effect of the open display, after any fall-back.
+const pixory::display_settings& get_settings();
 // A text describing the display; empty.
 std::string get_details();
 
