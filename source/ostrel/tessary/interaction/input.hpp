@@ -53,6 +53,11 @@ public:
     static void open();
     // Closes the joystick.
     static void close();
+
+    // The input settings: the controller, the keys and the joystick buttons,
+    // until the player leaves them. Every change takes effect and is written
+    // to the configuration at once.
+    static void configure();
 };
 
 }
