@@ -19,47 +19,12 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::screen_pixel;
 
-class menu_window : public window_test::tiled_window_fixture {
-protected:
-    // Runs the menu window that open makes beneath a driver, pressing and
-    // releasing each key of keys_at[step] around that step.
-    int run_menu(std::function<int()> open, std::map<int, int> keys_at)
-    {
-        window_test::window_driver driver(platform, std::move(open));
-        driver.before_step = [this, keys_at](int step) {
-            const auto released = keys_at.find(step - 1);
-            if (released != keys_at.end())
-                push_key(false, released->second);
-            const auto pressed = keys_at.find(step);
-            if (pressed != keys_at.end())
-                push_key(true, pressed->second);
-        };
-        driver();
-        return driver.result;
-    }
-
-    // The window's first step after sliding in: it moves 8 pixels a step
-    // from -h until it is no longer above the centred position, then opens.
-    static int first_open_step(int h)
-    {
-        const int target = (480 - h) / 2;
-        const int moves = (target + h + 7) / 8;
-        return moves + 2;
-    }
-
-    static int pulldown_height(int rows) { return rows * row_height() + 2; }
-
-    static int row_height()
-    {
-        const auto f = get_window_font();
-        return f->get_ascent() + f->get_descent();
-    }
-};
+class menu_window : public window_test::tiled_window_fixture {};
 
 TEST_F(menu_window, extended_menu_returns_the_chosen_index_and_leaves_the_callers_selection)
 {
     menu m({"One", "Two", "Three"}, 0);
-    EXPECT_EQ(run_menu([&] { return run_extended_menu("Pick one", m); },
+    EXPECT_EQ(run_window([&] { return run_extended_menu("Pick one", m); },
                        {{1, SDLK_DOWN}, {3, SDLK_DOWN}, {5, SDLK_RETURN}}),
               2);
     EXPECT_EQ(m.selected, 0);
@@ -69,10 +34,10 @@ TEST_F(menu_window, pulldown_starts_at_the_selection_and_chooses_after_the_slide
 {
     const int open = first_open_step(pulldown_height(2));
     // A press during the slide has no effect.
-    EXPECT_EQ(run_menu([] { return pulldown_menu({"One", "Two"}, 1); },
+    EXPECT_EQ(run_window([] { return pulldown_menu({"One", "Two"}, 1); },
                        {{2, SDLK_UP}, {open, SDLK_RETURN}}),
               1);
-    EXPECT_EQ(run_menu([] { return pulldown_menu({"One", "Two"}, 1); }, {{open, SDLK_ESCAPE}}), -1);
+    EXPECT_EQ(run_window([] { return pulldown_menu({"One", "Two"}, 1); }, {{open, SDLK_ESCAPE}}), -1);
 }
 
 TEST_F(menu_window, disabled_row_keeps_the_window_open)
@@ -81,7 +46,7 @@ TEST_F(menu_window, disabled_row_keeps_the_window_open)
     menu m(1);
     m.add_item("Go", [&runs] { ++runs; }, true);
     m.add_item("Locked", false);
-    EXPECT_EQ(run_menu([&] { return run_extended_menu("", m); },
+    EXPECT_EQ(run_window([&] { return run_extended_menu("", m); },
                        {{1, SDLK_RETURN}, {3, SDLK_UP}, {5, SDLK_RETURN}, {7, SDLK_ESCAPE}}),
               -1);
     EXPECT_EQ(runs, 1) << "the action ran and the window stayed open";
@@ -110,10 +75,10 @@ TEST_F(menu_window, cancelling_a_window_that_a_row_opened_leaves_the_menu_open)
 
 TEST_F(menu_window, empty_menu_or_selection_outside_the_rows_is_cancelled)
 {
-    EXPECT_EQ(run_menu([] { return run_extended_menu("Nothing", menu(0)); }, {}), -1);
-    EXPECT_EQ(run_menu([] { return run_extended_menu("Title", {"a", "b"}, 2); }, {}), -1);
-    EXPECT_EQ(run_menu([] { return pulldown_menu({}, 0); }, {}), -1);
-    EXPECT_EQ(run_menu([] { return pulldown_menu({"a"}, -1); }, {}), -1);
+    EXPECT_EQ(run_window([] { return run_extended_menu("Nothing", menu(0)); }, {}), -1);
+    EXPECT_EQ(run_window([] { return run_extended_menu("Title", {"a", "b"}, 2); }, {}), -1);
+    EXPECT_EQ(run_window([] { return pulldown_menu({}, 0); }, {}), -1);
+    EXPECT_EQ(run_window([] { return pulldown_menu({"a"}, -1); }, {}), -1);
 }
 
 TEST_F(menu_window, rows_take_their_colours_and_the_cursor_marks_the_selected_one)

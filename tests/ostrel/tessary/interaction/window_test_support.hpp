@@ -6,6 +6,8 @@
 // an input bound to its default keys and buttons.
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,9 +18,11 @@
 #include "ostrel/tessary/display/showcase_scene.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
+#include "ostrel/tessary/interaction/window_text.hpp"
 #include "pixory/display.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
 #include "screen_test_support.hpp"
+#include "window_driver.hpp"
 
 namespace window_test {
 
@@ -77,6 +81,44 @@ protected:
         }
         ostrel::tessary::clear_input_flags();
     }
+
+    // Runs the window that open makes beneath a driver, pressing each key of
+    // keys_at[step] before that step and releasing it before the next; a
+    // printable key types its character. The window's result.
+    int run_window(std::function<int()> open, std::map<int, int> keys_at)
+    {
+        window_driver driver(platform, std::move(open));
+        driver.before_step = [keys_at](int step) {
+            const auto released = keys_at.find(step - 1);
+            if (released != keys_at.end())
+                push_key(false, released->second);
+            const auto pressed = keys_at.find(step);
+            if (pressed != keys_at.end()) {
+                const int sym = pressed->second;
+                push_key(true, sym, 0, sym >= 32 && sym < 127 ? sym : 0);
+            }
+        };
+        driver();
+        return driver.result;
+    }
+
+    static int row_height()
+    {
+        const auto f = ostrel::tessary::get_window_font();
+        return f->get_ascent() + f->get_descent();
+    }
+
+    // The content height of a sliding menu of that many rows.
+    static int pulldown_height(int rows) { return rows * row_height() + 2; }
+
+    // The 8-pixel moves of a sliding window of content height h from -h
+    // until it is no longer above the centred position; as many take it
+    // back up.
+    static int pulldown_moves(int h) { return ((480 - h) / 2 + h + 7) / 8; }
+
+    // The window's first step after sliding in: the moves, then a step
+    // that opens it.
+    static int first_open_step(int h) { return pulldown_moves(h) + 2; }
 
     std::unique_ptr<ostrel::tessary::sdl_system> sdl;
     std::unique_ptr<pixory::display> the_display;
