@@ -60,14 +60,14 @@ TEST_F(menu_window, cancelling_a_window_that_a_row_opened_leaves_the_menu_open)
     m.add_item("Done", true);
     // The question opens at once and closes in the step of its cancel; the
     // menu then needs a cancel of its own.
-    EXPECT_EQ(run_menu([&] { return run_extended_menu("", m); },
+    EXPECT_EQ(run_window([&] { return run_extended_menu("", m); },
                        {{1, SDLK_RETURN}, {3, SDLK_ESCAPE}, {5, SDLK_ESCAPE}}),
               -1);
     EXPECT_EQ(answer, -1);
     // The last escape was never released.
     clear_input_flags();
     answer = 0;
-    EXPECT_EQ(run_menu([&] { return run_extended_menu("", m); },
+    EXPECT_EQ(run_window([&] { return run_extended_menu("", m); },
                        {{1, SDLK_RETURN}, {3, SDLK_ESCAPE}, {5, SDLK_DOWN}, {7, SDLK_RETURN}}),
               1);
     EXPECT_EQ(answer, -1);
