@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "ostrel/tessary/game/entity/entity.hpp"
 #include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
@@ -35,6 +37,11 @@ public:
 
     bool get_level_flag(int) override { return false; }
     void set_level_flag(int, bool) override {}
+
+    boost::shared_ptr<Level> get_level() override { return nullptr; }
+
+    std::vector<ptr<entity>> get_collidable_objects_in(int, int, int, int) override { return {}; }
+    std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int, int, int, int) override { return {}; }
 
     void add_player(int, int, int) override {}
 
@@ -120,6 +127,21 @@ bool get_level_flag(int n)
 void set_level_flag(int n, bool on)
 {
     installed_services().get().set_level_flag(n, on);
+}
+
+boost::shared_ptr<Level> get_level()
+{
+    return installed_services().get().get_level();
+}
+
+std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom)
+{
+    return installed_services().get().get_collidable_objects_in(left, top, right, bottom);
+}
+
+std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right, int bottom)
+{
+    return installed_services().get().get_subpixel_collidable_objects_in(left, top, right, bottom);
 }
 
 void add_player(int x, int y, int dir)

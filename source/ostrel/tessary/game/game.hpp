@@ -6,9 +6,13 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ostrel/tessary/scripting/ptr.hpp"
+
 namespace ostrel::tessary {
 
+class Level;
 class Sound;
+class entity;
 class TileMap;
 class TileSequenceId;
 class speech_bubble;
@@ -49,6 +53,9 @@ void set_area_name(const std::string& name);
 int& var(const std::string& name);
 bool get_level_flag(int n);
 void set_level_flag(int n, bool on);
+boost::shared_ptr<Level> get_level();
+std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom);
+std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right, int bottom);
 void add_player(int x, int y, int dir);
 void add_overland_player(int x, int y, int dir, bool on_dragon);
 bool is_door_open(int n);

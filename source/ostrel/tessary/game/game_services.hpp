@@ -2,6 +2,7 @@
 #define OSTREL_TESSARY_GAME_GAME_SERVICES_HPP
 
 #include <string>
+#include <vector>
 
 #include <boost/shared_ptr.hpp>
 
@@ -26,6 +27,14 @@ public:
     virtual bool get_level_flag(int n) = 0;
     // Sets or clears flag n of the current level.
     virtual void set_level_flag(int n, bool on) = 0;
+    // The level being played; null before the first.
+    virtual boost::shared_ptr<Level> get_level() = 0;
+    // The live collidable objects, in z order, whose plain collision boxes
+    // (no cut corners) overlap the rectangle with positive area; in pixels,
+    // then in 1/8 pixel. Right and bottom are exclusive.
+    virtual std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom) = 0;
+    virtual std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right,
+                                                                        int bottom) = 0;
     // Creates the player at level pixel (x, y) facing dir (2 right, 6 left).
     virtual void add_player(int x, int y, int dir) = 0;
     virtual void add_overland_player(int x, int y, int dir, bool on_dragon) = 0;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ostrel/tessary/game/entity/entity.hpp"
 #include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
@@ -39,6 +41,22 @@ public:
             flags.insert(n);
         else
             flags.erase(n);
+    }
+
+    boost::shared_ptr<ostrel::tessary::Level> get_level() override { return level; }
+
+    // The live objects of `collidables` whose plain boxes overlap.
+    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> get_collidable_objects_in(int left, int top,
+                                                                                       int right,
+                                                                                       int bottom) override
+    {
+        return overlapping(left, top, right, bottom, 1);
+    }
+
+    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>>
+    get_subpixel_collidable_objects_in(int left, int top, int right, int bottom) override
+    {
+        return overlapping(left, top, right, bottom, 8);
     }
 
     void add_player(int x, int y, int dir) override
@@ -85,10 +103,29 @@ public:
     std::map<std::string, int> vars;
     std::set<int> flags;
     std::set<int> open_doors;
+    boost::shared_ptr<ostrel::tessary::Level> level;
+    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> collidables;
     // Runs inside draw_objects, to see what is drawn by then.
     std::function<void()> on_draw_objects;
 
 private:
+    // Boxes in 1/unit pixel: unit 1 from the anchor pixel, unit 8 from the
+    // position itself.
+    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> overlapping(int left, int top, int right,
+                                                                         int bottom, int unit) const
+    {
+        std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> found;
+        for (const auto& o : collidables) {
+            const long long l = unit == 1 ? o->get_left() : o->x - 8LL * o->get_x_offset();
+            const long long t = unit == 1 ? o->get_top() : o->y - 8LL * o->get_y_offset();
+            const long long r = l + static_cast<long long>(unit) * o->get_width();
+            const long long b = t + static_cast<long long>(unit) * o->get_height();
+            if (o->alive && l < right && left < r && t < bottom && top < b)
+                found.push_back(o);
+        }
+        return found;
+    }
+
     static std::string numbers(std::initializer_list<int> values)
     {
         std::string text;
