@@ -133,6 +133,38 @@ public:
     // drawing is logged and goes no further.
     void draw_subpixel_interpolated(const game::view& view) const;
 
+    // The other live collidable objects whose boxes, corners cut, overlap
+    // this one's, in the game's order.
+    std::vector<ptr<entity>> get_colliders() const;
+    // Whether the map cell of the anchor pixel is water.
+    bool is_underwater() const;
+    // Whether the map cell of the anchor's column and the box's bottom pixel
+    // row is lava.
+    bool is_in_lava() const;
+
+    // Movement, in 1/8 pixel along the eight directions (0 up, clockwise); a
+    // diagonal step moves one on both axes and counts one. A negative
+    // distance goes the opposite way. Each runs one obstacle search of the
+    // current level.
+
+    // How far, 0 to |n|, the entity can move before it touches an obstacle.
+    int subpixel_check_move_dir(int dir, int n) const;
+    // Moves that far and returns the distance.
+    int subpixel_move_dir(int dir, int n);
+    // For dir 2 or 6: walks up to |n| along the ground, down and up slopes,
+    // and not past a ledge; returns the distance covered.
+    int subpixel_walk_without_falling(int dir, int n);
+    // Whether an obstacle lies exactly against the side or cut corner facing
+    // dir.
+    bool check_surface_touch(int dir) const;
+    // Whether such an obstacle lies in the strip of width |n| beyond the
+    // start (n > 0) or end (n < 0), clockwise, of that side or cut corner;
+    // true for n = 0.
+    bool subpixel_check_move_surface_touch(int dir, int n) const;
+    // Whether nothing lies exactly under the flat part of the bottom; when
+    // strict, also whether a one-step move down or down-diagonal is free.
+    bool check_can_fall(bool strict) const;
+
     // Position in 1/8 pixel; grows to the right and downward.
     int x;
     int y;
@@ -151,6 +183,10 @@ private:
     // opens one for this entity.
     void speak(const std::vector<value>& args);
 };
+
+// Whether the boxes of two entities, corners cut at 45 degrees, share at
+// least one pixel; touching is no collision.
+bool check_collision(const entity& a, const entity& b);
 
 }
 
