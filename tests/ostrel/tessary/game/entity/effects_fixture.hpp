@@ -1,0 +1,90 @@
+#ifndef LANTRIX_TESTS_OSTREL_TESSARY_GAME_ENTITY_EFFECTS_FIXTURE_HPP
+#define LANTRIX_TESTS_OSTREL_TESSARY_GAME_ENTITY_EFFECTS_FIXTURE_HPP
+
+// The data and the room that the tests of particles, missiles and the small
+// effects share: one "particles.txt" and one "missiles.txt" for the whole
+// test program (each table is read once per run), 8-pixel sprites, and a
+// room of 20 by 15 cells of 32 pixels with a wall, a pool and a ceiling.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "movement_fixtures.hpp"
+#include "target_entity.hpp"
+
+namespace lantrix_test {
+
+// The room's cells: column 15 is solid from top to bottom; rows 10 to 14 of
+// columns 0 to 9 are water, under a solid cell at column 2, row 9.
+constexpr int wall_column = 15;
+constexpr int wall_left = wall_column * 32;
+constexpr int water_top = 10 * 32;
+constexpr int ceiling_column = 2;
+constexpr int ceiling_bottom = 10 * 32;
+
+inline void add_effects_data()
+{
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    add_tile_set("effect_tiles", 8, 6, {0xFFFFFF, 0x00FF00});
+    add_data_files({{"particles.txt",
+                     "particle drift:\n  frames 100\n  gravity 1\n  friction 4\n"
+                     "particle slowing:\n  frames 100\n  friction 1\n"
+                     "particle bouncer:\n  frames 100\n  gravity 2\n  bounce 4\n"
+                     "particle hard:\n  frames 100\n  bounce 8\n"
+                     "particle dead:\n  frames 100\n  bounce 0\n"
+                     "particle halt:\n  frames 100\n  friction 16\n  gravity 1\n"
+                     "particle none:\n  frames 0\n"
+                     "particle one:\n  frames 1\n"
+                     "particle fade:\n  frames 30\n  fade_frames 9\n  appearance effect_tiles 1\n  z 7\n"
+                     // What creatures emit.
+                     "particle blood:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                     "particle gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                     "particle acid_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                     "particle white_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                     "particle black_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                     "particle ash:\n  frames 20\n  appearance effect_tiles 0\n"
+                     "particle frozen_shard:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"},
+                    {"missiles.txt",
+                     "missile dart:\n  width 8\n  height 4\n  damage 5 fire\n  appearance effect_tiles 0\n"
+                     "missile arc:\n  width 4\n  height 4\n  gravity\n"
+                     "missile buoy:\n  width 4\n  height 4\n  gravity\n  float\n"
+                     "missile drifter:\n  width 4\n  height 4\n  float\n"
+                     "missile spinner:\n  width 32\n  height 8\n  rotate\n"
+                     "missile spin_mirror:\n  width 32\n  height 8\n  rotate\n  mirror\n"
+                     "missile flip:\n  width 4\n  height 4\n  mirror vert\n"
+                     "missile diver:\n  width 4\n  height 4\n  underwater\n"}});
+}
+
+// The effects room made current in the recorded game.
+class effects_test : public movement_test {
+protected:
+    void SetUp() override
+    {
+        movement_test::SetUp();
+        add_effects_data();
+        std::map<int, int> bounds, flags;
+        for (int row = 0; row < 15; ++row)
+            bounds[wall_column + 20 * row] = block;
+        bounds[ceiling_column + 20 * 9] = block;
+        for (int row = 10; row < 15; ++row)
+            for (int column = 0; column < 10; ++column)
+                flags[column + 20 * row] = 0x01;
+        enter(bounds, flags, 20, 15);
+    }
+
+    // A 32 by 32 target at pixel (x, y) among the game's colliders.
+    ostrel::tessary::ptr<target_entity> add_target(int x, int y, int alignment)
+    {
+        const ostrel::tessary::ptr<target_entity> target(new target_entity(x, y, alignment));
+        game.collidables.push_back(target);
+        return target;
+    }
+};
+
+}
+
+#endif
