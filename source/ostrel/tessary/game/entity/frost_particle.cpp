@@ -1,0 +1,78 @@
+#include "ostrel/tessary/game/entity/frost_particle.hpp"
+
+#include <algorithm>
+
+#include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
+#include "ostrel/tessary/scripting/deserializer.hpp"
+#include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "ostrel/tessary/scripting/serializer.hpp"
+
+namespace ostrel::tessary {
+
+namespace {
+
+const serializable_class<frost_particle> frost_particle_class("frost_particle");
+
+// Streams before version 11 hold no alignment.
+constexpr int first_version_with_alignment = 11;
+
+// A move of v / 32 subpixels along the axis of `dir`, when that is at least
+// one; false when the move got nowhere.
+bool drift(entity& e, int dir, int v)
+{
+    return v / 32 == 0 || e.subpixel_move_dir(dir, v / 32) != 0;
+}
+
+}
+
+frost_particle::frost_particle(int x, int y, int vx, int vy, int life, bool harmful, int alignment)
+    : entity(x, y, -1), vx(vx), vy(vy), life(life), harmful(harmful), alignment(alignment)
+{
+}
+
+frost_particle::frost_particle(deserializer& d) : entity(d)
+{
+    d >> vx >> vy >> life >> harmful;
+    alignment = 0;
+    if (d.version >= first_version_with_alignment)
+        d >> alignment;
+}
+
+void frost_particle::save(serializer& s) const
+{
+    entity::save(s);
+    s << vx << vy << life << harmful << alignment;
+}
+
+void frost_particle::update()
+{
+    if (--life <= 0) {
+        alive = false;
+        return;
+    }
+    vx = static_cast<int>(vx * 31LL / 32);
+    vy = static_cast<int>(vy * 31LL / 32);
+    if (!drift(*this, 2, vx) || !drift(*this, 4, vy)) {
+        alive = false;
+        return;
+    }
+    if (!harmful)
+        return;
+    for (const ptr<entity>& collider : get_colliders()) {
+        if (collider->blocks_missile(0) && (alignment == 0 || collider->get_alignment() != alignment)) {
+            collider->take_damage(2, 0);
+            alive = false;
+            return;
+        }
+    }
+}
+
+void frost_particle::draw_subpixel(const game::view& view, int x, int y) const
+{
+    static const TileSequenceId seq("missile8x8", 3, 0);
+    // Fades out over the last 31 steps.
+    const int alpha = std::clamp(8LL * life, 0LL, 255LL);
+    game::draw_subpixel_bitmap(view, seq, x, y, 0, 0, static_cast<unsigned char>(alpha));
+}
+
+}

@@ -1,0 +1,65 @@
+#include "ostrel/tessary/game/entity/bubble.hpp"
+
+#include <gtest/gtest.h>
+
+#include "effects_fixture.hpp"
+#include "ostrel/tessary/scripting/container_serialization.hpp"
+
+namespace {
+
+using namespace ostrel::tessary;
+using lines = std::vector<std::string>;
+
+class bubbles : public lantrix_test::effects_test {};
+
+TEST_F(bubbles, rise_a_pixel_a_step_and_end_in_the_step_they_leave_the_water)
+{
+    const ptr<Bubble> b(new Bubble(100, lantrix_test::water_top + 2));
+    b->update();
+    b->update();
+    EXPECT_TRUE(b->alive);
+    EXPECT_EQ(b->get_pixel_y(), lantrix_test::water_top);
+    b->update();
+    EXPECT_FALSE(b->alive);
+    EXPECT_EQ(b->get_pixel_y(), lantrix_test::water_top - 1);
+}
+
+TEST_F(bubbles, end_in_the_step_they_cannot_rise)
+{
+    // The box's top 2 pixels below the solid cell.
+    const ptr<Bubble> b(new Bubble(lantrix_test::ceiling_column * 32 + 16, lantrix_test::ceiling_bottom + 6));
+    b->update();
+    b->update();
+    EXPECT_TRUE(b->alive);
+    EXPECT_EQ(b->get_top(), lantrix_test::ceiling_bottom);
+    b->update();
+    EXPECT_FALSE(b->alive);
+    EXPECT_EQ(b->get_top(), lantrix_test::ceiling_bottom);
+}
+
+TEST_F(bubbles, are_small_collidable_and_drawn_with_the_game_frame)
+{
+    const ptr<Bubble> b(new Bubble(100, 400));
+    EXPECT_EQ(std::make_tuple(b->get_width(), b->get_height(), b->get_z(), b->flag_id), std::make_tuple(8, 8, 24, -1));
+    EXPECT_TRUE(b->is_collidable());
+    b->draw_subpixel(game::view{0, 0, 41, 0}, 1024, 2048);
+    EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap misc8x8:0 41 1024 2048 41 0 255"});
+}
+
+TEST_F(bubbles, come_back_from_a_saved_game)
+{
+    const ptr<Bubble> b(new Bubble(30, 40));
+    std::string stream;
+    {
+        serializer s(stream, "savegame");
+        s << ptr<entity>(b);
+    }
+    deserializer d(stream, "savegame");
+    ptr<entity> read;
+    d >> read;
+    const ptr<Bubble> loaded(dynamic_cast<Bubble*>(read.get()));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(std::make_tuple(loaded->x, loaded->y, loaded->flag_id), std::make_tuple(240, 320, -1));
+}
+
+}

@@ -1,0 +1,119 @@
+#include "ostrel/tessary/game/entity/frost_particle.hpp"
+
+#include <gtest/gtest.h>
+
+#include "effects_fixture.hpp"
+#include "ostrel/tessary/scripting/container_serialization.hpp"
+#include "target_entity.hpp"
+
+namespace {
+
+using namespace ostrel::tessary;
+using lantrix_test::target_entity;
+using lines = std::vector<std::string>;
+
+class frost_particles : public lantrix_test::effects_test {};
+
+ptr<frost_particle> make(int x, int y, int vx, int vy, int life, bool harmful = false, int alignment = 1)
+{
+    return ptr<frost_particle>(new frost_particle(x, y, vx, vy, life, harmful, alignment));
+}
+
+TEST_F(frost_particles, drift_slower_every_step_moving_whole_subpixels_of_their_speed)
+{
+    const ptr<frost_particle> p = make(100, 100, 1024, -64, 10);
+    std::vector<std::array<int, 4>> steps;
+    for (int i = 0; i < 4; ++i) {
+        p->update();
+        steps.push_back({p->x, p->y, p->vx, p->vy});
+    }
+    EXPECT_EQ(steps, (std::vector<std::array<int, 4>>{
+                         {831, 799, 992, -62}, {861, 798, 961, -60}, {890, 797, 930, -58}, {918, 796, 900, -56}}));
+    EXPECT_EQ(p->life, 6);
+    EXPECT_TRUE(p->alive);
+}
+
+TEST_F(frost_particles, below_32_after_the_decay_do_not_move_that_way)
+{
+    const ptr<frost_particle> p = make(100, 100, 32, -32, 10);
+    p->update();
+    EXPECT_EQ(std::make_tuple(p->x, p->y, p->vx, p->vy), std::make_tuple(800, 800, 31, -31));
+    EXPECT_TRUE(p->alive);
+}
+
+TEST_F(frost_particles, end_when_their_life_runs_out_or_a_move_is_blocked)
+{
+    const ptr<frost_particle> old = make(100, 100, 1024, 0, 1);
+    old->update();
+    EXPECT_FALSE(old->alive);
+    EXPECT_EQ(old->x, 800);
+    // The 8-pixel box touches the wall.
+    const ptr<frost_particle> walled = make(lantrix_test::wall_left - 4, 100, 1024, 0, 10);
+    walled->update();
+    EXPECT_FALSE(walled->alive);
+}
+
+TEST_F(frost_particles, when_harmful_hurt_only_the_first_suitable_collider_and_end)
+{
+    const ptr<target_entity> friend_ = add_target(100, 100, 1);
+    const ptr<target_entity> warm = add_target(100, 100, 2);
+    warm->blocks = false;
+    const ptr<target_entity> first = add_target(100, 100, 2);
+    const ptr<target_entity> second = add_target(100, 100, 0);
+    const ptr<frost_particle> p = make(100, 100, 0, 0, 10, true, 1);
+    p->update();
+    EXPECT_FALSE(p->alive);
+    EXPECT_EQ(friend_->damage, lines{});
+    EXPECT_EQ(warm->damage, lines{});
+    EXPECT_EQ(warm->asked, std::vector<int>{0});
+    EXPECT_EQ(first->damage, lines{"2 0"});
+    EXPECT_EQ(second->damage, lines{});
+}
+
+TEST_F(frost_particles, of_no_side_hurt_their_own_alignment_too_and_harmless_ones_hurt_nobody)
+{
+    const ptr<target_entity> neutral = add_target(100, 100, 0);
+    const ptr<frost_particle> harmless = make(100, 100, 0, 0, 10, false, 0);
+    harmless->update();
+    EXPECT_TRUE(harmless->alive);
+    EXPECT_EQ(neutral->damage, lines{});
+    const ptr<frost_particle> p = make(100, 100, 0, 0, 10, true, 0);
+    p->update();
+    EXPECT_EQ(neutral->damage, lines{"2 0"});
+}
+
+TEST_F(frost_particles, fade_over_their_last_31_steps)
+{
+    for (const auto& [life, alpha] : std::vector<std::pair<int, int>>{{10, 80}, {31, 248}, {32, 255}, {200, 255}}) {
+        game.calls.clear();
+        make(100, 100, 0, 0, life)->draw_subpixel(game::view{0, 0, 3, 0}, 256, 0);
+        EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap missile8x8:3 3 256 0 0 0 " + std::to_string(alpha)})
+            << life;
+    }
+}
+
+TEST_F(frost_particles, come_back_from_a_saved_game_and_older_streams_give_alignment_0)
+{
+    const ptr<frost_particle> p = make(10, 20, -300, 200, 17, true, 2);
+    std::string stream;
+    {
+        serializer s(stream, "savegame");
+        s << ptr<entity>(p);
+    }
+    for (const int version : {20, 11, 10}) {
+        stream[15] = static_cast<char>(version);
+        // A version-10 stream ends before the alignment.
+        const std::string bytes = version == 10 ? stream.substr(0, stream.size() - 1) : stream;
+        deserializer d(bytes, "savegame");
+        ptr<entity> read;
+        d >> read;
+        const ptr<frost_particle> loaded(dynamic_cast<frost_particle*>(read.get()));
+        ASSERT_TRUE(loaded) << version;
+        EXPECT_EQ(std::make_tuple(loaded->x, loaded->y, loaded->vx, loaded->vy, loaded->life, loaded->harmful,
+                                  loaded->alignment),
+                  std::make_tuple(80, 160, -300, 200, 17, true, version == 10 ? 0 : 2))
+            << version;
+    }
+}
+
+}
