@@ -11,6 +11,7 @@
 #include "ostrel/tessary/display/display_settings.hpp"
 #include "ostrel/tessary/display/engine_test_data.hpp"
 #include "ostrel/tessary/display/setting_texts.hpp"
+#include "ostrel/tessary/interaction/config_menu_item.hpp"
 #include "ostrel/tessary/interaction/window_script.hpp"
 #include "pixory/video_mode.hpp"
 #include "support/config_file_section.hpp"
@@ -221,6 +222,48 @@ TEST_F(display_menu_test, changes_are_tried_at_once_and_kept_or_undone_table)
                   c.refused_width > 0)
             << c.what << ": " << log;
     }
+}
+
+TEST_F(display_menu_test, rows_show_a_fall_back_in_the_colours_of_differing_values)
+{
+    ConfigSection& section = get_config_section("display");
+    section.set("driver", "opengl");
+    section.set("target", "window");
+    section.set("scale", "1");
+    section.set("show_fps", "off");
+    pixory::display_settings asked = lantrix_test::software_settings();
+    asked.driver_name = "opengl";
+    // The dummy video driver has no OpenGL.
+    display::init(asked);
+    ASSERT_EQ(display::get_settings().driver_name, "software");
+
+    // The menu, centred: five rows beside the cursor column, each row 512
+    // pixels wide.
+    const int h = 5 * row_height() + 2;
+    const int x = (640 - 528) / 2 + 16, y = pulldown_y(h);
+    const auto expect_row = [x, y](int row, const char* label, const char* configured, const char* in_effect) {
+        const int top = y + row * row_height();
+        const auto shown = lantrix_test::screen_area(x, top, 512, row_height());
+        display::draw_bar(x, top, 512, row_height(), 0);
+        const config_menu_item reference(
+            label, [configured] { return std::string(configured); }, [in_effect] { return std::string(in_effect); },
+            {}, config_menu_item::true_function);
+        reference.draw(x, top, row);
+        EXPECT_EQ(lantrix_test::screen_area(x, top, 512, row_height()), shown) << label;
+    };
+    // F5 is bound to nothing: the menu stays as it is.
+    run_inputs(
+        [] {
+            display::config();
+            return 0;
+        },
+        {{SDLK_F5,
+          [&] {
+              expect_row(0, "Backend:", "opengl", "software");
+              expect_row(1, "Target:", "window", "window");
+              expect_row(3, "Show fps:", "off", "off");
+          }},
+         {cancel}});
 }
 
 }

@@ -72,14 +72,16 @@ protected:
 
     // The rows of an input setup window of n rows, 18 pixels each, as drawn
     // at the window's place: names at the left, bindings ending 512 pixels on.
-    static void expect_setup_rows(const std::vector<std::pair<std::string, std::string>>& rows, int selected)
+    // The selected row is cyan while the window waits for a key.
+    static void expect_setup_rows(const std::vector<std::pair<std::string, std::string>>& rows, int selected,
+                                  bool waiting = false)
     {
         const int h = 18 * static_cast<int>(rows.size());
         const int x = (640 - 512) / 2, y = pulldown_y(h);
         const auto shown = lantrix_test::screen_area(x + 16, y, 512 - 16, h);
         display::draw_bar(x + 16, y, 512 - 16, h, 0);
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-            const unsigned int colour = r == selected ? 0xFFFFFFFF : 0xFFC000FF;
+            const unsigned int colour = r != selected ? 0xFFC000FF : waiting ? 0x00FFFFFF : 0xFFFFFFFF;
             window_text(rows[r].first).draw(x + 16, y + 18 * r, colour, -1);
             const formatted_text right = window_text(rows[r].second);
             right.draw(x + 512 - right.get_width(), y + 18 * r, colour, -1);
@@ -110,7 +112,13 @@ TEST_F(input_settings_test, keyboard_rows_rebind_at_once_table)
          {},
          {{down},
           {accept},
-          {accept},
+          {accept,
+           [] {
+               expect_setup_rows({{"left", "left"}, {"right", "right"}, {"up", "up"}, {"down", "down"},
+                                  {"fire", "left alt"}, {"jump", "left ctrl"}, {"select", "left shift"},
+                                  {"inventory", "space"}, {"menu", "escape"}},
+                                 0, true);
+           }},
           {SDLK_RIGHT,
            [&] {
                expect_keys(left_on_right, "[keyboard]\ndown=\nfire=\ninventory=\njump=\nleft=right\nmenu=\n"
