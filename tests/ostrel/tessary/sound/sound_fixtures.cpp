@@ -207,4 +207,10 @@ std::uintmax_t disk_audio::written() const
     return error ? 0 : size;
 }
 
+const std::string& song_bytes()
+{
+    static const std::string bytes = impulse_tracker_song();
+    return bytes;
+}
+
 }

@@ -16,6 +16,14 @@ std::string ogg_beep(double seconds = 0.5);
 // note at its first row on channel 1, a looped square-wave sample, so the
 // note sounds for the whole pattern (about 7.7 s) and the song then ends.
 std::string impulse_tracker_song();
+// That song, made once for the run.
+const std::string& song_bytes();
+
+// How the configuration writes a switch.
+inline const char* on_off(bool on)
+{
+    return on ? "on" : "off";
+}
 
 // Interleaved signed 16-bit stereo frames, as SDL's disk driver writes them.
 struct stereo_stream {

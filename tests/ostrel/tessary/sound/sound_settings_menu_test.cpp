@@ -20,17 +20,8 @@ namespace {
 
 using namespace ostrel::tessary;
 using recorded = std::vector<std::string>;
-
-const std::string& song_bytes()
-{
-    static const std::string bytes = sound_fixtures::impulse_tracker_song();
-    return bytes;
-}
-
-const char* on_off(bool on)
-{
-    return on ? "on" : "off";
-}
+using sound_fixtures::on_off;
+using sound_fixtures::song_bytes;
 
 const int down = SDLK_DOWN, accept = SDLK_RETURN, cancel = SDLK_ESCAPE;
 

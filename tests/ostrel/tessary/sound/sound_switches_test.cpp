@@ -21,12 +21,8 @@ namespace {
 
 using namespace ostrel::tessary;
 using recorded = std::vector<std::string>;
-
-const std::string& song_bytes()
-{
-    static const std::string bytes = sound_fixtures::impulse_tracker_song();
-    return bytes;
-}
+using sound_fixtures::on_off;
+using sound_fixtures::song_bytes;
 
 void add_song_to_data_files()
 {
@@ -35,11 +31,6 @@ void add_song_to_data_files()
     static const bool added =
         data_files.add_memory_archive(archive.data(), static_cast<int>(archive.size()));
     ASSERT_TRUE(added);
-}
-
-const char* on_off(bool on)
-{
-    return on ? "on" : "off";
 }
 
 enum class which { effects, music };

@@ -18,17 +18,12 @@ namespace {
 
 using namespace ostrel::tessary;
 using recorded = std::vector<std::string>;
+using sound_fixtures::song_bytes;
 
 // The data files of these tests, put into the game's archive set once.
 const std::string& beep_bytes()
 {
     static const std::string bytes = sound_fixtures::ogg_beep();
-    return bytes;
-}
-
-const std::string& song_bytes()
-{
-    static const std::string bytes = sound_fixtures::impulse_tracker_song();
     return bytes;
 }
 
