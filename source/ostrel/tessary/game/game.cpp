@@ -25,7 +25,7 @@ int mmp = 0;
 
 namespace {
 
-// The game's own answers. The player, the objects, the speech bubbles, the
+// The game's own answers. The player, the objects, the
 // doors, the level flags and the overlay text join it with the game screen
 // and the classes that make them; until then a level is entered and drawn
 // without them.
@@ -66,7 +66,7 @@ public:
     }
 
     void draw_objects(const view&) override {}
-    void draw_speech_bubbles(const view&) override {}
+    void draw_speech_bubbles(const view& v) override { detail::draw_speech_bubbles(v); }
 
     void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                               unsigned char alpha) override

@@ -5,7 +5,9 @@
 
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "support/stream_bytes.hpp"
+#include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
 
@@ -33,7 +35,10 @@ std::string body_of(const bubbles& list)
     return stream.substr(header.size());
 }
 
-TEST(speech_bubble, saves_its_fields_in_order)
+// Bubbles lay their texts out in the game's fonts.
+class speech_bubble_stream : public window_test::window_fixture {};
+
+TEST_F(speech_bubble_stream, saves_its_fields_in_order)
 {
     bubbles list{boost::shared_ptr<speech_bubble>(
         new speech_bubble(nullptr, -5, 10, "Hi", 0xFFFFFF, true, nullptr, 7, {"Yes", "No"}))};
@@ -43,7 +48,7 @@ TEST(speech_bubble, saves_its_fields_in_order)
               hex(bytes("01 02 'Hi' 00 00 07 7B 0A 00 00 FF FF FF 07 00 01 02 03 'Yes' 02 'No' 00")));
 }
 
-TEST(speech_bubble, list_reads_back_with_shared_speakers)
+TEST_F(speech_bubble_stream, list_reads_back_with_shared_speakers)
 {
     ptr<entity> speaker(new test_speaker);
     bubbles list{
@@ -60,7 +65,7 @@ TEST(speech_bubble, list_reads_back_with_shared_speakers)
     EXPECT_EQ(body_of(read), body);
 }
 
-TEST(speech_bubble, truncated_list_is_a_stream_error)
+TEST_F(speech_bubble_stream, truncated_list_is_a_stream_error)
 {
     bubbles list{boost::shared_ptr<speech_bubble>(
         new speech_bubble(nullptr, 0, 0, "Hello", 0, false, nullptr, 0, {"x", "y"}))};
@@ -71,6 +76,38 @@ TEST(speech_bubble, truncated_list_is_a_stream_error)
         bubbles read;
         EXPECT_THROW(d >> read, deserializer::error) << n;
     }
+}
+
+TEST_F(speech_bubble_stream, state_or_answer_that_no_bubble_has_is_a_stream_error)
+{
+    // count; text, speaker, target, code, x, y, then state, counter, colour,
+    // cancelled, auto-close, answers and the highlighted answer.
+    const struct {
+        const char* rest;
+        const char* message;
+    } rows[] = {
+        {"03 00 00 00 00 00 00", "illegal speech bubble state"},
+        {"7F 00 00 00 00 00 00", "illegal speech bubble state"},
+        {"02 00 00 00 00 00 01", "illegal speech bubble answer"},
+        {"02 00 00 00 00 01 03 'Yes' 01", "illegal speech bubble answer"},
+        {"02 00 00 00 00 01 03 'Yes' 7F", "illegal speech bubble answer"},
+    };
+    for (const auto& r : rows) {
+        std::string stream = header + bytes(std::string("01 02 'Hi' 00 00 00 00 00 ") + r.rest);
+        deserializer d(stream, "savegame");
+        bubbles read;
+        try {
+            d >> read;
+            ADD_FAILURE() << r.rest;
+        } catch (const deserializer::error& e) {
+            EXPECT_STREQ(e.what(), r.message) << r.rest;
+        }
+    }
+    std::string fine = header + bytes("01 02 'Hi' 00 00 00 00 00 02 00 00 00 00 01 03 'Yes' 00");
+    deserializer d(fine, "savegame");
+    bubbles read;
+    d >> read;
+    EXPECT_EQ(read.size(), 1u);
 }
 
 TEST(speech_bubble_death, null_bubble_is_never_written)
