@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ostrel/tessary/base/sdl_system.hpp"
+#include "ostrel/tessary/display/showcase_scene.hpp"
 #include "ostrel/tessary/game/level/recording_game.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/game/entity/box_entity.hpp"
@@ -347,13 +349,24 @@ boost::shared_ptr<speech_bubble> bubble(ptr<entity> speaker, const std::string& 
         new speech_bubble(speaker, 0, 0, text, colour, false, target, code, choices));
 }
 
+// Balloons lay their texts out in the game's fonts, which SDL's owner
+// keeps.
 class speak : public testing::Test {
 protected:
+    static void SetUpTestSuite()
+    {
+        static bool added = false;
+        if (!added)
+            lantrix_test::add_showcase_fonts();
+        added = true;
+    }
     void SetUp() override
     {
         game::speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
     }
     void TearDown() override { game::speech_bubbles.clear(); }
+
+    sdl_system sdl;
 
     ptr<entity> speaker{new box_entity(1, 2)};
     ptr<entity> listener{new box_entity(3, 4)};
