@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/scripting/container_serialization.hpp"
 
 namespace {
 
@@ -49,15 +48,7 @@ TEST_F(bubbles, are_small_collidable_and_drawn_with_the_game_frame)
 TEST_F(bubbles, come_back_from_a_saved_game)
 {
     const ptr<Bubble> b(new Bubble(30, 40));
-    std::string stream;
-    {
-        serializer s(stream, "savegame");
-        s << ptr<entity>(b);
-    }
-    deserializer d(stream, "savegame");
-    ptr<entity> read;
-    d >> read;
-    const ptr<Bubble> loaded(dynamic_cast<Bubble*>(read.get()));
+    const ptr<Bubble> loaded = lantrix_test::loaded<Bubble>(lantrix_test::saved(b));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(std::make_tuple(loaded->x, loaded->y, loaded->flag_id), std::make_tuple(240, 320, -1));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "movement_fixtures.hpp"
+#include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "target_entity.hpp"
 
 namespace lantrix_test {
@@ -57,6 +58,27 @@ inline void add_effects_data()
                      "missile spin_mirror:\n  width 32\n  height 8\n  rotate\n  mirror\n"
                      "missile flip:\n  width 4\n  height 4\n  mirror vert\n"
                      "missile diver:\n  width 4\n  height 4\n  underwater\n"}});
+}
+
+// A saved game's stream holding the entity.
+inline std::string saved(const ostrel::tessary::ptr<ostrel::tessary::entity>& e)
+{
+    std::string stream;
+    {
+        ostrel::tessary::serializer s(stream, "savegame");
+        s << e;
+    }
+    return stream;
+}
+
+// The entity that the stream holds first, as a T; null for another class.
+template <class T>
+ostrel::tessary::ptr<T> loaded(const std::string& stream)
+{
+    ostrel::tessary::deserializer d(stream, "savegame");
+    ostrel::tessary::ptr<ostrel::tessary::entity> read;
+    d >> read;
+    return ostrel::tessary::ptr<T>(dynamic_cast<T*>(read.get()));
 }
 
 // The effects room made current in the recorded game.

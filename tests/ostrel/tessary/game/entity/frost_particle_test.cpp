@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "target_entity.hpp"
 
 namespace {
@@ -95,19 +94,12 @@ TEST_F(frost_particles, fade_over_their_last_31_steps)
 TEST_F(frost_particles, come_back_from_a_saved_game_and_older_streams_give_alignment_0)
 {
     const ptr<frost_particle> p = make(10, 20, -300, 200, 17, true, 2);
-    std::string stream;
-    {
-        serializer s(stream, "savegame");
-        s << ptr<entity>(p);
-    }
+    std::string stream = lantrix_test::saved(p);
     for (const int version : {20, 11, 10}) {
         stream[15] = static_cast<char>(version);
         // A version-10 stream ends before the alignment.
         const std::string bytes = version == 10 ? stream.substr(0, stream.size() - 1) : stream;
-        deserializer d(bytes, "savegame");
-        ptr<entity> read;
-        d >> read;
-        const ptr<frost_particle> loaded(dynamic_cast<frost_particle*>(read.get()));
+        const ptr<frost_particle> loaded = lantrix_test::loaded<frost_particle>(bytes);
         ASSERT_TRUE(loaded) << version;
         EXPECT_EQ(std::make_tuple(loaded->x, loaded->y, loaded->vx, loaded->vy, loaded->life, loaded->harmful,
                                   loaded->alignment),

@@ -6,7 +6,6 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
-#include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/exception_message.hpp"
 
@@ -152,15 +151,7 @@ TEST_F(particles, come_back_from_a_saved_game_with_their_type_speed_age_and_sour
     const ptr<particle> source = make("drift", 5, 6, 0, 0);
     const ptr<particle> p = make("fade", 100, 100, -3, 4, source);
     p->age = 12;
-    std::string stream;
-    {
-        serializer s(stream, "savegame");
-        s << ptr<entity>(p);
-    }
-    deserializer d(stream, "savegame");
-    ptr<entity> read;
-    d >> read;
-    const ptr<particle> loaded(dynamic_cast<particle*>(read.get()));
+    const ptr<particle> loaded = lantrix_test::loaded<particle>(lantrix_test::saved(p));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->type, p->type);
     EXPECT_EQ(std::make_tuple(loaded->x, loaded->y, loaded->dx, loaded->dy, loaded->age, loaded->flag_id),
@@ -175,11 +166,7 @@ TEST_F(particles, come_back_from_a_saved_game_with_their_type_speed_age_and_sour
 TEST_F(particles, a_saved_type_that_the_table_lacks_is_a_damaged_stream)
 {
     const ptr<particle> p = make("fade", 100, 100, 0, 0);
-    std::string stream;
-    {
-        serializer s(stream, "savegame");
-        s << ptr<entity>(p);
-    }
+    std::string stream = lantrix_test::saved(p);
     // The same length, so the stream stays whole: "fade" becomes "fake".
     stream.replace(stream.find("fade"), 4, "fake");
     deserializer d(stream, "savegame");
