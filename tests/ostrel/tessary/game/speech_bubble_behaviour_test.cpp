@@ -88,6 +88,19 @@ protected:
         game::speech_bubbles = {b};
         return b;
     }
+
+    // A pass that ends the typing of an empty text, a pass with fire struck,
+    // then the input step of its release: the next pass closes the bubble.
+    void press_fire_after_the_typing()
+    {
+        step();
+        game::update_speech_bubbles();
+        push_key(true, SDLK_LALT);
+        step();
+        game::update_speech_bubbles();
+        push_key(false, SDLK_LALT);
+        step();
+    }
 };
 
 // One update pass: keys pressed (+sym) or released (-sym) before it, then the
@@ -218,13 +231,7 @@ TEST_F(speech_bubbles, target_that_speaks_again_opens_a_bubble_stepped_from_the_
     bubble_ptr next;
     target->on_notify = [&] { next = open(target, "again", false, nullptr, 0); };
     open(nullptr, "", false, target, 5);
-    step();
-    game::update_speech_bubbles();
-    push_key(true, fire);
-    step();
-    game::update_speech_bubbles();
-    push_key(false, fire);
-    step();
+    press_fire_after_the_typing();
     game::update_speech_bubbles();
     ASSERT_TRUE(next);
     ASSERT_EQ(game::speech_bubbles, std::vector<bubble_ptr>{next});
@@ -240,13 +247,7 @@ TEST_F(speech_bubbles, error_of_a_target_leaves_the_pass_after_the_bubble_left)
     ptr<talker> target(new talker(0, 0));
     target->on_notify = [] { throw std::runtime_error("script error"); };
     open(nullptr, "", false, target, 5);
-    step();
-    game::update_speech_bubbles();
-    push_key(true, fire);
-    step();
-    game::update_speech_bubbles();
-    push_key(false, fire);
-    step();
+    press_fire_after_the_typing();
     EXPECT_THROW(game::update_speech_bubbles(), std::runtime_error);
     EXPECT_TRUE(game::speech_bubbles.empty());
 }
