@@ -52,11 +52,14 @@ inline std::string rasterized_8x8_font()
     return cells;
 }
 
-// Adds the fonts the game asks for: "default" (8x8) and "VeraSeBd.ttf".
+// Adds the fonts the game asks for: "default" (8x8) and "VeraSeBd.ttf",
+// once per test program however many suites ask.
 inline void add_showcase_fonts()
 {
-    add_data_files({{"fonts/default.fnt", rasterized_8x8_font()},
-                    {"fonts/VeraSeBd.ttf", dejavu_sans_bold()}});
+    static const bool added = (add_data_files({{"fonts/default.fnt", rasterized_8x8_font()},
+                                               {"fonts/VeraSeBd.ttf", dejavu_sans_bold()}}),
+                               true);
+    (void)added;
 }
 
 // A 16 by 24 gem with soft edges and a white mark in its top-left corner, so

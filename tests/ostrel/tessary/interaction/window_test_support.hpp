@@ -30,13 +30,7 @@ class window_fixture : public screen_test::screen_fixture {
 protected:
     static constexpr unsigned int background = lantrix_test::screen_background;
 
-    static void SetUpTestSuite()
-    {
-        static bool added = false;
-        if (!added)
-            lantrix_test::add_showcase_fonts();
-        added = true;
-    }
+    static void SetUpTestSuite() { lantrix_test::add_showcase_fonts(); }
 
     void SetUp() override
     {

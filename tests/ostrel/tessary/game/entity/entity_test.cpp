@@ -353,13 +353,7 @@ boost::shared_ptr<speech_bubble> bubble(ptr<entity> speaker, const std::string& 
 // keeps.
 class speak : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static bool added = false;
-        if (!added)
-            lantrix_test::add_showcase_fonts();
-        added = true;
-    }
+    static void SetUpTestSuite() { lantrix_test::add_showcase_fonts(); }
     void SetUp() override
     {
         game::speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
