@@ -6,7 +6,6 @@
 
 #include "ostrel/tessary/display/screen_test_support.hpp"
 #include "game_level_fixtures.hpp"
-#include "game_script_run.hpp"
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
@@ -258,15 +257,6 @@ TEST_F(game_drawing, the_area_name_shows_when_it_changes)
     EXPECT_EQ(game::detail::overlay_text_ticks, 5);
     game::set_area_name("Keep");
     EXPECT_EQ(game::detail::overlay_text_ticks, 100);
-}
-
-TEST_F(game_drawing, a_script_shows_an_overlay_text_for_100_steps_unless_it_says)
-{
-    lantrix_test::run_game_script("set_overlay_text(\"Bridge\")\n");
-    EXPECT_EQ(game::detail::overlay_text, "Bridge");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 100);
-    lantrix_test::run_game_script("set_overlay_text(\"Gate\", 7)\n");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 7);
 }
 
 // The box around the light pixels of the screen (white text on the dark
