@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include "ostrel/tessary/display/screen_test_support.hpp"
 #include "game_level_fixtures.hpp"
@@ -306,6 +309,65 @@ TEST_F(game_drawing, overlay_text_is_centred_and_the_help_hint_at_the_bottom)
     game::draw(game::view{0, 0, 0, 0});
     const formatted_text hint("Press F1 for help", 600, get_font("VeraSeBd.ttf", 16));
     expect_within(light_box(), hint, 320 - hint.get_width() / 2, 456);
+}
+
+}
+
+namespace {
+
+class game_frame : public game_drawing {
+protected:
+    // The pixels from x 32 on row y in the fill colours of bar type t.
+    static int filled_run(int y, int t)
+    {
+        int n = 0;
+        while (screen_pixel(32 + n, y) == fills[t] || screen_pixel(32 + n, y) == end_fills[t])
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(game_frame, shows_the_room_its_sprites_tinted_under_water_and_both_bars)
+{
+    // A floor along the bottom row, water from pixel row 288 down in the
+    // right half.
+    std::map<int, int> floor, water;
+    for (int x = 0; x < 20; ++x)
+        floor[x + 20 * 14] = 2;
+    for (int x = 10; x < 20; ++x)
+        for (int y = 9; y < 15; ++y)
+            water[x + 20 * y] = 1;
+    lantrix_test::add_map("frame_room", "tileset game_tiles\nsize 20 15\nlayer 0" + lantrix_test::grid(20, 15, floor) +
+                                            "flags" + lantrix_test::grid(20, 15, water));
+    lantrix_test::add_area(area + "_frame", "room pool:\n    layer frame_room primary\n");
+    enter(area + "_frame", "pool");
+    // A sprite on dry land, one half under water, one under it whole, by
+    // their top left corners; the anchor is the middle.
+    const int places[3][2] = {{64, 300}, {400, 272}, {500, 350}};
+    for (const auto& p : places)
+        game::add_object(ptr<entity>(new lantrix_test::sprite_entity(p[0] + 16, p[1] + 16, 0)));
+    game::hp = 20;
+    game::mhp = 32;
+    game::mp = 10;
+    game::mmp = 40;
+    game::var("difficulty") = 1;
+    game::draw(game::view{0, 0, 0, 0});
+    ASSERT_EQ(SDL_SaveBMP(SDL_GetVideoSurface(), "game_frame.bmp"), 0) << SDL_GetError();
+
+    const unsigned int green = 0x00FF00;
+    const TileSequenceId reference("sprites", 0, 0);
+    reference.draw(600, 10, 0, tile_tint, 255);
+    const unsigned int tinted = screen_pixel(610, 20);
+    ASSERT_NE(tinted, green);
+    // The floor is drawn and the level's background shows elsewhere.
+    EXPECT_EQ(screen_pixel(5, 14 * 32 + 5), 0x404040u);
+    EXPECT_EQ(screen_pixel(64 + 16, 300 + 31), green);
+    EXPECT_EQ(screen_pixel(400 + 16, 287), green);
+    EXPECT_EQ(screen_pixel(400 + 16, 288), tinted);
+    EXPECT_EQ(screen_pixel(500 + 16, 350), tinted);
+    // Life 20 of 32 and mana 10 of 40, filled from x 32 on rows 24 and 40.
+    EXPECT_EQ(filled_run(24, 0), 20);
+    EXPECT_EQ(filled_run(40, 1), 10);
 }
 
 }

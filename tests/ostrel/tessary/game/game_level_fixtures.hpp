@@ -11,6 +11,7 @@
 #include "ostrel/tessary/game/level/level_fixtures.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 
 namespace lantrix_test {
 
@@ -34,6 +35,19 @@ struct test_player_class {
     }
     static void entered(const ostrel::tessary::ptr<ostrel::tessary::entity>&) { ++entered_count; }
     static inline int entered_count = 0;
+};
+
+// A level object that draws one tile of the set "sprites" at its place.
+class sprite_entity : public test_entity {
+public:
+    sprite_entity(int x, int y, int tile) : test_entity(x, y), sprite("sprites", tile, 0) {}
+
+    void draw_subpixel(const ostrel::tessary::game::view& v, int x, int y) const override
+    {
+        ostrel::tessary::game::draw_subpixel_bitmap(v, sprite, x, y, 0, 0, 255);
+    }
+
+    ostrel::tessary::TileSequenceId sprite;
 };
 
 // A fresh game with the SDL owner that tile sets need and the test player
