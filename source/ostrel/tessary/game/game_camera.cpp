@@ -23,6 +23,18 @@ int zone_tile(long long pixel)
     return static_cast<int>(pixel >> 5);
 }
 
+// The view along one axis that keeps the player's coordinate p within
+// `slack` pixels of the screen's middle, clamped inside the level.
+int follow(int view, int p, int screen, int slack, int level_size)
+{
+    const long long d = static_cast<long long>(p) - view - screen / 2;
+    if (d > slack)
+        view = p - screen / 2 - slack;
+    else if (d < -slack)
+        view = p - screen / 2 + slack;
+    return middle(0, view, std::max(level_size - screen, 0));
+}
+
 }
 
 void fix_view()
@@ -31,20 +43,8 @@ void fix_view()
     OSTREL_ASSERT(!!level);
     // The player stays within 80 pixels of the screen's centre across and
     // 120 up and down, and the view inside the level.
-    const int px = player->get_pixel_x();
-    const int py = player->get_pixel_y();
-    const long long dx = static_cast<long long>(px) - view_x - 320;
-    if (dx > 80)
-        view_x = px - 400;
-    else if (dx < -80)
-        view_x = px - 240;
-    view_x = middle(0, view_x, std::max(level->primary_map->get_width() - 640, 0));
-    const long long dy = static_cast<long long>(py) - view_y - 240;
-    if (dy > 120)
-        view_y = py - 360;
-    else if (dy < -120)
-        view_y = py - 120;
-    view_y = middle(0, view_y, std::max(level->primary_map->get_height() - 480, 0));
+    view_x = follow(view_x, player->get_pixel_x(), 640, 80, level->primary_map->get_width());
+    view_y = follow(view_y, player->get_pixel_y(), 480, 120, level->primary_map->get_height());
     set_active_zone();
 }
 

@@ -261,7 +261,7 @@ void overland_player::draw_subpixel(const game::view& view, int x, int y) const
                                static_cast<int>(style), 255);
 }
 
-void boat::save(serializer& s) const
+void overland_vehicle::save(serializer& s) const
 {
     entity::save(s);
 }
@@ -269,11 +269,6 @@ void boat::save(serializer& s) const
 void boat::draw_subpixel(const game::view& view, int x, int y) const
 {
     game::draw_subpixel_bitmap(view, TileSequenceId("overland_boat", 4, 0), x, y, game::get_frame(), 0, 255);
-}
-
-void dragon::save(serializer& s) const
-{
-    entity::save(s);
 }
 
 void dragon::draw_subpixel(const game::view& view, int x, int y) const

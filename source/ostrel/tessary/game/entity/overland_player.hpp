@@ -45,28 +45,34 @@ private:
     void use_fire();
 };
 
-// A boat left on the water, boarded by walking into its cell.
-class boat : public entity {
+// What the walker leaves lying on the map: it is saved as a plain entity
+// and stays active wherever the view is.
+class overland_vehicle : public entity {
 public:
-    boat(int x, int y) : entity(x, y, -1) {}
-    explicit boat(deserializer& d) : entity(d) {}
+    using entity::entity;
 
     void save(serializer& s) const override;
-    void draw_subpixel(const game::view& view, int x, int y) const override;
-    int get_z() const override { return 0; }
     bool is_always_active() const override { return true; }
 };
 
-// The dragon left on the ground after a landing.
-class dragon : public entity {
+// A boat left on the water, boarded by walking into its cell.
+class boat : public overland_vehicle {
 public:
-    dragon(int x, int y) : entity(x, y, -1) {}
-    explicit dragon(deserializer& d) : entity(d) {}
+    using overland_vehicle::overland_vehicle;
+    boat(int x, int y) : overland_vehicle(x, y, -1) {}
 
-    void save(serializer& s) const override;
+    void draw_subpixel(const game::view& view, int x, int y) const override;
+    int get_z() const override { return 0; }
+};
+
+// The dragon left on the ground after a landing.
+class dragon : public overland_vehicle {
+public:
+    using overland_vehicle::overland_vehicle;
+    dragon(int x, int y) : overland_vehicle(x, y, -1) {}
+
     void draw_subpixel(const game::view& view, int x, int y) const override;
     int get_z() const override { return 1; }
-    bool is_always_active() const override { return true; }
 };
 
 // An invisible point that sends the walker (or, air-only, the dragon) to
