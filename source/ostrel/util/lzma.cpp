@@ -118,7 +118,8 @@ void lzma_decompress(char const* in, std::size_t in_size, std::string& out, std:
     if (result != LZMA_OK)
         fail(result);
     std::unique_ptr<lzma_options_lzma, free_deleter> options(static_cast<lzma_options_lzma*>(filters[0].options));
-    // The dictionary never needs to be larger than the whole output.
+    // The dictionary never needs to be larger than the whole output. The
+    // decoder reserves all of it up front but touches only what it decodes.
     options->dict_size = static_cast<std::uint32_t>(
         std::min<std::uint64_t>(options->dict_size, std::max<std::uint64_t>(size, LZMA_DICT_SIZE_MIN)));
     // The known size ends the stream; there is no end marker.
