@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/filesystem/operations.hpp>
+
 #include "ostrel/tessary/base/config_file.hpp"
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
@@ -88,6 +90,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (!user_dir)
         std::abort();
     set_user_dir(user_dir);
+    // The folder lives in memory: it goes with the run.
+    std::atexit([] { boost::filesystem::remove_all(get_user_dir()); });
     fuzz_file = get_user_file("fuzz_config");
     // Key names come from SDL's keyboard tables, which its video sets up.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
