@@ -26,9 +26,10 @@ void read_all(ostrel::filesystem::archive& archive)
         } catch (const ostrel::data_error&) {
         }
     }
+    // The archive may hold that very name, and its entry may be damaged.
     try {
         archive.read("no such name");
-    } catch (const ostrel::file_not_found&) {
+    } catch (const ostrel::error&) {
     }
 }
 

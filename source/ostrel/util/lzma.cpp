@@ -22,6 +22,11 @@ const std::size_t properties_size = 5;
 // stored byte.
 const std::uint64_t max_expansion = 8192;
 
+// The first output buffer: what data of ordinary compression ratios decodes
+// to, so that it is seldom grown.
+const std::uint64_t first_output_size = 64 * 1024;
+const std::uint64_t typical_expansion = 16;
+
 // The result codes of the classic LZMA library interface, which callers and
 // logs know; liblzma's own codes are mapped onto them.
 enum lzmalib_code {
@@ -90,38 +95,31 @@ public:
 
 }
 
-void lzma_check_decoded_size(std::uint64_t stored_size, std::uint64_t size)
-{
-    if (size > stored_size * max_expansion)
-        fail_incorrect_size();
-}
-
 void lzma_decompress(std::string const& in, std::string& out)
 {
-    lzma_decompress(in.data(), in.size(), out);
+    lzma_decompress(in.data(), in.size(), out, out.size());
 }
 
-void lzma_decompress(char const* in, std::size_t in_size, std::string& out)
+void lzma_decompress(char const* in, std::size_t in_size, std::string& out, std::uint64_t expected_size)
 {
     if (in_size < header_size)
         fail("LZMA error: compressed stream too short to contain header.");
-    std::uint32_t size = read_u32(in + 5);
-    if (!out.empty() && out.size() != size)
+    const std::uint32_t size = read_u32(in + 5);
+    // Every size check comes before the output is allocated.
+    if (expected_size != 0 && expected_size != size)
         fail_incorrect_size();
     if (read_u32(in + 9) != 0)
         fail_incorrect_size();
-    if (out.empty()) {
-        lzma_check_decoded_size(in_size, size);
-        out.resize(size);
-    }
+    if (size > in_size * max_expansion)
+        fail_incorrect_size();
 
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
     lzma_ret result = lzma_properties_decode(&filters[0], nullptr, as_bytes(in), properties_size);
     if (result != LZMA_OK)
         fail(result);
     std::unique_ptr<lzma_options_lzma, free_deleter> options(static_cast<lzma_options_lzma*>(filters[0].options));
-    // The dictionary never needs to be larger than the whole output, and the
-    // decoder allocates all of it up front: a header may claim 4 GiB.
+    // The dictionary never needs to be larger than the whole output. The
+    // decoder reserves all of it up front but touches only what it decodes.
     options->dict_size = static_cast<std::uint32_t>(
         std::min<std::uint64_t>(options->dict_size, std::max<std::uint64_t>(size, LZMA_DICT_SIZE_MIN)));
     // The known size ends the stream; there is no end marker.
@@ -136,18 +134,26 @@ void lzma_decompress(char const* in, std::size_t in_size, std::string& out)
         fail(result);
     c.stream.next_in = as_bytes(in) + header_size;
     c.stream.avail_in = in_size - header_size;
+    // The output grows with what the stream really produces, so a header
+    // that claims gigabytes over damaged data fails before they are taken.
+    out.resize(std::min<std::uint64_t>(size, first_output_size + in_size * typical_expansion));
     c.stream.next_out = as_bytes(out);
     c.stream.avail_out = out.size();
-    do
-        result = lzma_code(&c.stream, LZMA_FINISH);
-    while (result == LZMA_OK);
+    while ((result = lzma_code(&c.stream, LZMA_FINISH)) == LZMA_OK) {
+        if (c.stream.avail_out == 0) {
+            const std::size_t used = out.size();
+            out.resize(std::min<std::uint64_t>(size, std::uint64_t(used) * 2));
+            c.stream.next_out = as_bytes(out) + used;
+            c.stream.avail_out = out.size() - used;
+        }
+    }
     if (result != LZMA_STREAM_END)
         fail(result);
     if (c.stream.avail_in != 0)
         fail("LZMA error: incomplete stream consumed.");
     // The stream ends only at its known size, so a short output cannot end
     // successfully.
-    OSTREL_ASSERT(c.stream.total_out == out.size());
+    OSTREL_ASSERT(c.stream.total_out == size && out.size() == size);
 }
 
 std::string lzma_decompress(std::string const& in)

@@ -18,18 +18,15 @@ namespace ostrel {
 // agree with.
 void lzma_decompress(std::string const& in, std::string& out);
 std::string lzma_decompress(std::string const& in);
-// The same for a stream of `in_size` bytes at `in`, such as an entry inside
-// a mapped archive, without copying it first.
-void lzma_decompress(char const* in, std::size_t in_size, std::string& out);
+// The same for a stream of `in_size` bytes at `in`, such as an entry of an
+// archive in memory, with the size the caller expects (0: the header's).
+// Every size is checked before the output is allocated, and the output then
+// grows only as far as the stream really decodes.
+void lzma_decompress(char const* in, std::size_t in_size, std::string& out, std::uint64_t expected_size);
 
 // Replaces `out` by the LZMA-Alone stream of `in`.
 void lzma_compress(std::string const& in, std::string& out);
 std::string lzma_compress(std::string const& in);
-
-// Refuses, as "compressed stream contains incorrect size data", a decoded size
-// that no LZMA stream of `stored_size` bytes can produce. Lets readers check a
-// claimed size before they allocate for it.
-void lzma_check_decoded_size(std::uint64_t stored_size, std::uint64_t size);
 
 }
 

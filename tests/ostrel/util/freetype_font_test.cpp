@@ -5,7 +5,9 @@
 #include <memory>
 
 #include <ft2build.h>
+#include FT_DRIVER_H
 #include FT_FREETYPE_H
+#include FT_MODULE_H
 
 #include <gtest/gtest.h>
 
@@ -140,16 +142,33 @@ TEST(freetype_font, advance_ignores_the_next_character)
         EXPECT_EQ(font.get_advance(20, 'A', next), advance) << next;
 }
 
-TEST(freetype_font, live_fonts_share_one_freetype_instance)
+// A setting of the FreeType instance, which a fresh instance starts without.
+FT_Bool no_stem_darkening(const freetype_font& font)
+{
+    FT_Bool value = 0;
+    FT_Property_Get(const_cast<FT_Library>(font.get_library_handle()), "cff", "no-stem-darkening", &value);
+    return value;
+}
+
+TEST(freetype_font, live_fonts_share_one_freetype_instance_and_the_last_one_shuts_it_down)
 {
     auto first = std::make_unique<freetype_font>(dejavu_sans());
     auto second = std::make_unique<freetype_font>(lantrix_test::read_dejavu_font("DejaVuSansMono.ttf"));
     EXPECT_EQ(first->get_library_handle(), second->get_library_handle());
+    // Marks the shared instance: a library that was shut down and started
+    // again has the default back, whatever address it gets.
+    const FT_Bool initial = no_stem_darkening(*first);
+    FT_Bool marked = !initial;
+    ASSERT_EQ(FT_Property_Set(const_cast<FT_Library>(first->get_library_handle()), "cff", "no-stem-darkening",
+                              &marked),
+              0);
+    ASSERT_EQ(no_stem_darkening(*second), marked);
     first.reset();
+    EXPECT_EQ(no_stem_darkening(*second), marked) << "the instance outlives the first font";
     second.reset();
-    // FreeType was shut down with the last font; a new font starts it again.
     const freetype_font third(dejavu_sans());
     EXPECT_NE(third.get_library_handle(), nullptr);
+    EXPECT_EQ(no_stem_darkening(third), initial) << "the instance of the last font was not shut down";
     EXPECT_FALSE(third.get_glyph(16, 'x').data.empty());
 }
 

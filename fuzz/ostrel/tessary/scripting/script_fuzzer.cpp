@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "ostrel/tessary/scripting/lexer.hpp"
-#include "support/script_test_host.hpp"
 #include "support/fuzzer_log_folder.hpp"
+#include "support/intended_leaks.hpp"
+#include "support/script_test_host.hpp"
 
 using namespace script_test;
 
@@ -28,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const token& t : tokens)
         if (t.type == token::WORD && t.text == "for")
             return 0;
+    // A script may tie objects into cycles ("self.a = self"), which are
+    // never freed by design.
+    lantrix_test::intended_leaks cycles;
     test_context context;
     context.self = ptr<object>(new test_object(&context.trace));
     try {

@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ostrel::multi_array<unsigned int, 2> image = ostrel::decode_bmp(bytes);
         check(holds_its_pixels(image));
         // Small images go round the writer unchanged: the reader leaves the
-        // top byte of every word zero.
-        if (image.data.size() <= 4096)
+        // top byte of every word zero. The writer loops over the rows, and a
+        // picture without columns may have billions of them.
+        const ostrel::vector<int, 2> d = image.get_dimensions();
+        if (image.data.size() <= 4096 && d[0] <= 4096 && d[1] <= 4096)
             check(ostrel::decode_bmp(ostrel::encode_bmp(image)).data == image.data);
     } catch (const ostrel::parse_error&) {
     }

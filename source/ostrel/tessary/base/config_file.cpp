@@ -1,11 +1,11 @@
 #include "ostrel/tessary/base/config_file.hpp"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/base/read_file_contents.hpp"
 #include "ostrel/tessary/base/replace_file_contents.hpp"
 
 namespace ostrel::tessary {
@@ -50,20 +50,27 @@ ConfigSection& config_file::get_section(const std::string& name)
 
 void config_file::read()
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    switch (read_file_contents(path, text)) {
+    case file_reading::done:
+        break;
+    case file_reading::missing:
         log_error("Config file not found.  Attempting to create...");
-        // Appending creates a missing file and never empties one that exists
-        // but could not be read.
+        // Appending creates a missing file and never empties one that
+        // appeared meanwhile.
         std::ofstream(path, std::ios::binary | std::ios::app);
-        in.open(path, std::ios::binary);
-        if (!in) {
+        if (read_file_contents(path, text) != file_reading::done) {
             log_error("Unable to open config file for reading.");
             return;
         }
+        break;
+    case file_reading::unreadable:
+        // Something is there (a folder, a file without read permission): it
+        // is neither created over nor replaced in this run.
+        log_error("Unable to open config file for reading.");
+        leave_file_alone = true;
+        return;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    in.close();
     // One rewrite after the whole file is read, rather than one per setting:
     // it drops invalid lines and duplicates and sorts what remains. A file
     // without settings is left as it is.
@@ -103,7 +110,7 @@ void config_file::write() const
         section.print(text);
         text << '\n';
     }
-    if (!replace_file_contents(path, text.str()))
+    if (leave_file_alone || !replace_file_contents(path, text.str()))
         log_error("Unable to open config file for writing.");
 }
 

@@ -18,7 +18,9 @@ public:
     config_file& operator=(const config_file&) = delete;
 
     // The section of that name, created empty when new. The first call reads
-    // the file, creating it empty when it is missing.
+    // the file, creating it empty when it is missing. Something at the path
+    // that cannot be read as a file leaves the configuration empty, and the
+    // run never writes over it.
     ConfigSection& get_section(const std::string& name);
 
     // Replaces the file with the written form of every section. The new text
@@ -33,6 +35,7 @@ private:
 
     std::string path;
     bool read_done = false;
+    bool leave_file_alone = false;
     std::map<std::string, ConfigSection> sections;
 };
 

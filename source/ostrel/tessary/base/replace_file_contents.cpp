@@ -1,23 +1,46 @@
 #include "ostrel/tessary/base/replace_file_contents.hpp"
 
-#include <fstream>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
 
+#include "ostrel/util/filesystem/file_descriptor.hpp"
+
 namespace ostrel::tessary {
 
 namespace fs = boost::filesystem;
+using ostrel::filesystem::file_descriptor;
 
 namespace {
 
+// The contents are on the disk when this returns true, so that a power loss
+// after the rename finds the new file whole rather than empty.
 bool write_new_file(const fs::path& path, const std::string& contents)
 {
-    std::ofstream out(path.string(), std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    return !out.fail();
+    file_descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.is_open())
+        return false;
+    for (std::size_t done = 0; done < contents.size();) {
+        const ssize_t n = ::write(file.get(), contents.data() + done, contents.size() - done);
+        if (n > 0)
+            done += std::size_t(n);
+        else if (n == 0 || errno != EINTR)
+            return false;
+    }
+    return ::fsync(file.get()) == 0 && file.close();
+}
+
+// Makes the rename itself survive a power loss. Some file systems cannot
+// sync a folder; the file is in place all the same.
+void sync_folder(const fs::path& folder)
+{
+    const char* const name = folder.empty() ? "." : folder.c_str();
+    const file_descriptor handle(::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.is_open())
+        ::fsync(handle.get());
 }
 
 }
@@ -47,6 +70,8 @@ bool replace_file_contents(const std::string& path, const std::string& contents)
         fs::rename(temporary, target, error);
         replaced = !error;
     }
+    if (replaced)
+        sync_folder(target.parent_path());
     if (!replaced)
         fs::remove(temporary, error);
     return replaced;

@@ -1,7 +1,9 @@
 #include "ostrel/tessary/display/display.hpp"
 
+#include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/util/assert.hpp"
 #include "pixory/display.hpp"
+#include "pixory/exception.hpp"
 
 namespace ostrel::tessary::display {
 
@@ -27,6 +29,19 @@ void init(const pixory::display_settings& settings)
         set_icon();
     the_display().open(settings);
     first_time = false;
+}
+
+bool init_or_keep_previous(const pixory::display_settings& settings)
+{
+    const pixory::display_settings before = get_settings();
+    try {
+        init(settings);
+    } catch (const pixory::exception&) {
+        log_error("Unable to open the display with these settings; the previous ones are kept.");
+        init(before);
+        return false;
+    }
+    return true;
 }
 
 void show_back_buffer()

@@ -17,6 +17,10 @@ namespace ostrel::tessary::display {
 // pixory::display object must exist; pixory::exception passes on when no
 // driver opens.
 void init(const pixory::display_settings& settings);
+// The same, except that settings which no driver and zoom can open are
+// given up for those in effect before, which open again, so that the display
+// never stays closed; the result is then false.
+bool init_or_keep_previous(const pixory::display_settings& settings);
 // Presents the finished frame.
 void show_back_buffer();
 // After the application was inactive.

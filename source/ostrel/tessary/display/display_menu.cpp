@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/display_settings.hpp"
 #include "ostrel/tessary/display/setting_texts.hpp"
@@ -12,7 +11,6 @@
 #include "ostrel/tessary/interaction/menu_interaction.hpp"
 #include "ostrel/tessary/interaction/text_box.hpp"
 #include "pixory/driver.hpp"
-#include "pixory/exception.hpp"
 
 namespace ostrel::tessary::display {
 
@@ -25,18 +23,9 @@ const int zoom_factors = 4;
 // it goes back to the settings in effect before, and the result is false.
 bool reopen(const pixory::display_settings& s)
 {
-    settings_records& records = get_settings_records();
-    const pixory::display_settings before = get_settings();
-    try {
-        init(s);
-    } catch (const pixory::exception&) {
-        log_error("Unable to open the display with these settings; the previous ones are kept.");
-        init(before);
-        records.actual = get_settings();
-        return false;
-    }
-    records.actual = get_settings();
-    return true;
+    const bool opened = init_or_keep_previous(s);
+    get_settings_records().actual = get_settings();
+    return opened;
 }
 
 // After each change of the configured settings: they are tried at once and

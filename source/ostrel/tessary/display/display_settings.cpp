@@ -58,8 +58,12 @@ void toggle_full_screen()
     settings_records& records = get_settings_records();
     load_display_settings(records.configured);
     records.configured.fullscreen = !records.configured.fullscreen;
-    init(records.configured);
-    save_display_settings(records.configured);
+    // As in the display menu, a target that no mode can show is given up
+    // for the settings before, and nothing is written.
+    if (init_or_keep_previous(records.configured))
+        save_display_settings(records.configured);
+    else
+        records.configured.fullscreen = !records.configured.fullscreen;
     records.saved = records.configured;
 }
 

@@ -33,6 +33,8 @@ settings_records& get_settings_records();
 
 // Alt+Return: switches the configured settings between window and full
 // screen, reopens the display with them and saves them, without asking.
+// When no mode can show the other target, the display stays as it was and
+// nothing is saved.
 void toggle_full_screen();
 
 }

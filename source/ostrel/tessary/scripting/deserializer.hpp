@@ -61,6 +61,11 @@ public:
     // into the slot reserved for it.
     void register_object(const ptr<object>& p);
 
+    // Every object built so far, in the order of their codes, those of
+    // failed loading constructors included: all that a reader must reach to
+    // break the cycles a stream may build.
+    const std::vector<ptr<object>>& objects_read() const { return objects; }
+
     // The number of bytes not read yet. Every element of a container takes at
     // least one byte, so no honest count exceeds it.
     unsigned remaining() const { return static_cast<unsigned>(stream.size()) - position; }

@@ -2,6 +2,7 @@
 
 #include "ostrel/util/assert.hpp"
 #include "ostrel/util/log.hpp"
+#include "ostrel/util/lzma.hpp"
 
 namespace ostrel {
 namespace filesystem {
@@ -37,7 +38,8 @@ void memory_res_archive::close()
 void memory_res_archive::read(std::string const& name, std::string& out)
 {
     OSTREL_ASSERT(this->is_open());
-    entries.read(block, block_size, name, out);
+    const res_directory::located_entry e = entries.locate(name, block_size);
+    lzma_decompress(block + e.position, e.entry.stored_size, out, e.entry.size);
 }
 
 bool memory_res_archive::exists(std::string const& name) const

@@ -1,9 +1,10 @@
 #ifndef OSTREL_UTIL_FILESYSTEM_RES_ARCHIVE_HPP
 #define OSTREL_UTIL_FILESYSTEM_RES_ARCHIVE_HPP
 
-#include <boost/iostreams/device/mapped_file.hpp>
+#include <cstdint>
 
 #include "ostrel/util/filesystem/archive.hpp"
+#include "ostrel/util/filesystem/file_descriptor.hpp"
 #include "ostrel/util/filesystem/res_directory.hpp"
 
 namespace ostrel {
@@ -13,9 +14,9 @@ namespace filesystem {
 // LZMA-Alone stream, then the directory, then an 8-byte trailer holding the
 // directory's offset (int32, relative to base_offset) and base_offset (uint32,
 // where the archive begins in the file, so that it can be appended to another
-// file). The directory is read once at open. The file stays mapped into
-// memory while the archive is open, so a read costs no system call, only the
-// decoding; the file must not change meanwhile.
+// file). The directory is read once at open; the file stays open, and each
+// read fetches the entry's stored bytes with one positioned read, so a file
+// that shrinks or changes meanwhile gives data_error, never a signal.
 class res_archive : public archive {
 public:
     typedef res_directory::index_entry index_entry;
@@ -35,8 +36,12 @@ public:
     std::vector<std::string> list_files(std::string const& prefix) const override;
 
 private:
+    bool load_directory();
+
     res_directory entries;
-    boost::iostreams::mapped_file_source file;
+    file_descriptor file;
+    // Its size when it was opened, which the directory was checked against.
+    std::uint64_t file_size = 0;
 };
 
 }

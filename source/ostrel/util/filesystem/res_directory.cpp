@@ -5,7 +5,6 @@
 
 #include "ostrel/util/binary_io.hpp"
 #include "ostrel/util/exception.hpp"
-#include "ostrel/util/lzma.hpp"
 
 namespace ostrel {
 namespace filesystem {
@@ -19,28 +18,38 @@ const std::uint64_t min_entry_size = 16;
 
 bool res_directory::load(char const* block, std::uint64_t size, trailer_form form)
 {
+    const std::uint64_t trailer = trailer_size(form);
+    std::optional<std::uint64_t> position;
+    if (size >= trailer)
+        position = read_trailer(block + size - trailer, size, form);
+    if (position && load_entries(block + *position, size - trailer - *position))
+        return true;
     clear();
-    const std::uint64_t trailer_size = form == file_trailer ? 8 : 4;
-    if (size < trailer_size)
-        return false;
-    boost::iostreams::stream<boost::iostreams::array_source> trailer(block + size - trailer_size, trailer_size);
+    return false;
+}
+
+std::optional<std::uint64_t> res_directory::read_trailer(char const* trailer, std::uint64_t size, trailer_form form)
+{
+    clear();
+    const std::uint64_t length = trailer_size(form);
+    if (size < length)
+        return std::nullopt;
+    boost::iostreams::stream<boost::iostreams::array_source> in(trailer, length);
     std::int32_t directory_offset = 0;
-    ostrel::load(trailer, directory_offset);
+    ostrel::load(in, directory_offset);
     std::uint64_t position;
     if (form == file_trailer) {
-        ostrel::load(trailer, base_offset);
+        ostrel::load(in, base_offset);
         position = std::uint32_t(base_offset + std::uint32_t(directory_offset));
     } else {
         if (directory_offset < 0)
-            return false;
+            return std::nullopt;
         position = std::uint64_t(directory_offset);
     }
     // The directory lies before the trailer, wherever the trailer points.
-    if (!load_entries(block, position, size - trailer_size)) {
-        clear();
-        return false;
-    }
-    return true;
+    if (position > size - length)
+        return std::nullopt;
+    return position;
 }
 
 void res_directory::clear()
@@ -49,14 +58,15 @@ void res_directory::clear()
     base_offset = 0;
 }
 
-bool res_directory::load_entries(char const* block, std::uint64_t position, std::uint64_t end)
+bool res_directory::load_entries(char const* directory, std::uint64_t length)
 {
-    if (position > end || end - position < 4)
+    entries.clear();
+    if (length < 4)
         return false;
-    boost::iostreams::stream<boost::iostreams::array_source> in(block + position, end - position);
+    boost::iostreams::stream<boost::iostreams::array_source> in(directory, length);
     std::int32_t count = 0;
     ostrel::load(in, count);
-    std::uint64_t remaining = end - position - 4;
+    std::uint64_t remaining = length - 4;
     // The count alone cannot make us loop: the bytes must be there.
     if (count > 0 && std::uint64_t(count) * min_entry_size > remaining)
         return false;
@@ -64,8 +74,10 @@ bool res_directory::load_entries(char const* block, std::uint64_t position, std:
         std::uint32_t name_length = 0;
         if (remaining >= min_entry_size)
             ostrel::load(in, name_length);
-        if (remaining < min_entry_size || name_length > remaining - min_entry_size)
+        if (remaining < min_entry_size || name_length > remaining - min_entry_size) {
+            entries.clear();
             return false;
+        }
         remaining -= min_entry_size + name_length;
         std::string name(name_length, '\0');
         in.read(&name[0], name_length);
@@ -87,21 +99,21 @@ std::vector<std::string> res_directory::list(std::string const& prefix) const
     return names;
 }
 
-void res_directory::read(char const* block, std::uint64_t size, std::string const& name, std::string& out) const
+res_directory::located_entry res_directory::locate(std::string const& name, std::uint64_t size) const
 {
     auto found = entries.find(name);
     if (found == entries.end())
         BOOST_THROW_EXCEPTION(file_not_found(name));
-    const index_entry& entry = found->second;
+    const located_entry located{std::uint32_t(base_offset + found->second.offset), found->second};
+    if (located.position + located.entry.stored_size > size)
+        throw_entry_beyond_end();
+    return located;
+}
 
-    std::uint32_t position = base_offset + entry.offset;
-    if (std::uint64_t(position) + entry.stored_size > size)
-        BOOST_THROW_EXCEPTION(data_error()
-            << error_description_info("res_archive: entry data beyond the end of the archive."));
-    if (entry.size != 0)
-        lzma_check_decoded_size(entry.stored_size, entry.size);
-    out.assign(entry.size, '\0');
-    lzma_decompress(block + position, entry.stored_size, out);
+void throw_entry_beyond_end()
+{
+    BOOST_THROW_EXCEPTION(data_error()
+        << error_description_info("res_archive: entry data beyond the end of the archive."));
 }
 
 }

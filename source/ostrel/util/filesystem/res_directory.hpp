@@ -3,14 +3,15 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ostrel {
 namespace filesystem {
 
-// The directory of a packed resource archive held in memory (a mapped file
-// or a caller's block), shared by the two archive readers: a count (int32),
+// The directory of a packed resource archive (in a file or a caller's
+// block), shared by the two archive readers: a count (int32),
 // then per entry the name (uint32 length and bytes) and offset, stored_size
 // and size (uint32 each). Every size read from the archive is checked against
 // the bytes the archive really has before it is used, so a damaged or hostile
@@ -30,30 +31,45 @@ public:
     // position in it is absolute.
     enum trailer_form { file_trailer, memory_trailer };
 
+    static std::uint64_t trailer_size(trailer_form form) { return form == file_trailer ? 8 : 4; }
+
     // Reads the trailer of the `size` bytes at `block` and the directory it
     // points at. A later entry of the same name replaces an earlier one; a
     // count of 0 or less is an empty directory. When the trailer or the
     // directory does not fit in the block, the result is false and the
     // directory is left empty.
     bool load(char const* block, std::uint64_t size, trailer_form form);
+    // The same in two steps, for an archive that is not in memory: the
+    // trailer (the last trailer_size(form) bytes of an archive of `size`
+    // bytes) gives the directory's position, or nothing when it points
+    // beyond the trailer; then the `length` bytes from there up to the
+    // trailer are read as the directory.
+    std::optional<std::uint64_t> read_trailer(char const* trailer, std::uint64_t size, trailer_form form);
+    bool load_entries(char const* directory, std::uint64_t length);
     void clear();
 
     bool contains(std::string const& name) const { return entries.count(name) != 0; }
     // The names that begin with the bytes of `prefix`, in ascending order.
     std::vector<std::string> list(std::string const& prefix) const;
 
-    // Decodes the named entry of the archive's `size` bytes at `block` into
-    // `out`. Its stream starts at base_offset + offset (an unsigned 32-bit
-    // sum). Throws file_not_found for an unknown name and data_error for an
-    // entry that the archive cannot hold or that does not decode.
-    void read(char const* block, std::uint64_t size, std::string const& name, std::string& out) const;
+    // An entry with the position of its stream in the archive.
+    struct located_entry {
+        std::uint64_t position;
+        index_entry entry;
+    };
+    // The stream of the named entry of an archive of `size` bytes; it starts
+    // at base_offset + offset (an unsigned 32-bit sum). Throws file_not_found
+    // for an unknown name and data_error for a stream that the archive cannot
+    // hold.
+    located_entry locate(std::string const& name, std::uint64_t size) const;
 
 private:
-    bool load_entries(char const* block, std::uint64_t position, std::uint64_t end);
-
     std::map<std::string, index_entry> entries;
     std::uint32_t base_offset = 0;
 };
+
+// The data_error of an entry whose stream the archive does not hold.
+[[noreturn]] void throw_entry_beyond_end();
 
 }
 }

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -121,6 +122,47 @@ TEST_F(config_file_test, folder_that_cannot_hold_the_file_keeps_values_for_the_r
     auto& general = config.get_section("general");
     EXPECT_EQ(logged_by([&] { general.set("max_chapter", "3"); }), "Unable to open config file for writing.\n");
     EXPECT_EQ(general.get("max_chapter"), "3");
+}
+
+// Something is at the path but cannot be read as a file: the run goes on
+// with an empty configuration and never writes over it.
+TEST_F(config_file_test, unreadable_path_gives_defaults_and_is_never_written_over)
+{
+    namespace fs = boost::filesystem;
+    struct unreadable {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> unchanged;
+    };
+    std::vector<unreadable> cases = {
+        {"a folder", [&] { fs::create_directory(path); }, [&] { return fs::is_empty(path); }},
+        // Not even the superuser can open it.
+        {"a link that leads to itself", [&] { fs::create_symlink("config", path); },
+         [&] { return fs::read_symlink(path) == "config"; }},
+    };
+    if (geteuid() != 0)
+        cases.push_back({"a file without read permission",
+                         [&] {
+                             write_file(path, "[display]\nscale=3\n");
+                             fs::permissions(path, fs::owner_write);
+                         },
+                         [&] {
+                             fs::permissions(path, fs::owner_read | fs::owner_write);
+                             return read_file(path) == "[display]\nscale=3\n";
+                         }});
+    for (const unreadable& c : cases) {
+        c.make();
+        config_file config(path);
+        EXPECT_EQ(logged_by([&] { EXPECT_EQ(config.get_section("display").get("scale"), ""); }),
+                  "Unable to open config file for reading.\n")
+            << c.what;
+        auto& display = config.get_section("display");
+        EXPECT_EQ(logged_by([&] { display.set("scale", "2"); }), "Unable to open config file for writing.\n")
+            << c.what;
+        EXPECT_EQ(display.get("scale"), "2") << c.what;
+        EXPECT_TRUE(c.unchanged()) << c.what;
+        fs::remove_all(path);
+    }
 }
 
 TEST_F(config_file_test, read_only_file_is_kept_and_reported_once_while_its_values_hold)

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/display/engine_test_data.hpp"
 #include "ostrel/tessary/display/screen_test_support.hpp"
 #include "pixory/display.hpp"
+#include "pixory/video_mode.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -125,6 +126,47 @@ TEST(display_settings, alt_return_switches_the_configured_target_and_saves_it)
     EXPECT_EQ(records.configured.fullscreen, 0);
     EXPECT_EQ(the_display.get_settings().fullscreen, 0);
     EXPECT_EQ(section.get("target"), "window");
+    EXPECT_EQ(records.saved.fullscreen, 0);
+}
+
+// SDL's video modes with every full-screen one refused.
+class windows_only : public pixory::video_system {
+public:
+    windows_only() : previous(pixory::set_video_system(this)) {}
+    ~windows_only() override { pixory::set_video_system(previous); }
+
+    SDL_Surface* set_mode(int width, int height, int bpp, Uint32 flags) override
+    {
+        return flags & SDL_FULLSCREEN ? nullptr : previous->set_mode(width, height, bpp, flags);
+    }
+    SDL_Rect** list_modes(int, Uint32) override { return nullptr; }
+
+private:
+    pixory::video_system* previous;
+};
+
+TEST(display_settings, alt_return_to_a_target_no_mode_shows_keeps_the_window_and_the_file)
+{
+    sdl_system sdl;
+    pixory::display the_display;
+    lantrix_test::add_data_files({{"icon.bmp", lantrix_test::icon_bmp()}});
+    ConfigSection& section = get_config_section("display");
+    section.set("driver", "software");
+    section.set("target", "window");
+    section.set("scale", "2");
+    display::init(lantrix_test::software_settings(2));
+    const std::string file_before = config_file_text();
+
+    windows_only video;
+    testing::internal::CaptureStderr();
+    display::toggle_full_screen();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Unable to open the display with these settings; the previous ones are kept.\n");
+    EXPECT_EQ(the_display.get_settings().fullscreen, 0);
+    EXPECT_EQ(the_display.get_settings().scale, 2);
+    EXPECT_EQ(config_file_text(), file_before);
+    const display::settings_records& records = display::get_settings_records();
+    EXPECT_EQ(records.configured.fullscreen, 0);
     EXPECT_EQ(records.saved.fullscreen, 0);
 }
 

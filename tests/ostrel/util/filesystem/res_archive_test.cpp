@@ -1,12 +1,14 @@
 #include "ostrel/util/filesystem/res_archive.hpp"
 
 #include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 
 #include "ostrel/util/binary_io.hpp"
 #include "ostrel/util/filesystem/memory_res_archive.hpp"
 #include "res_pack/res_packer.hpp"
+#include "support/address_space_limit.hpp"
 #include "support/error_description.hpp"
 #include "support/recorded_log.hpp"
 #include "support/temp_folder.hpp"
@@ -212,6 +214,43 @@ TEST_P(res_reader, lying_entry_fields_fail_that_entry_only)
     }
 }
 
+// Some 600 KB of stored data pass the bound of 8192 decoded bytes per stored
+// byte with a claim of 4 GB. The claims are compared before anything is
+// allocated, and the output grows only as far as the data really decodes.
+TEST_P(res_reader, claimed_gigabytes_fail_within_the_memory_the_data_can_fill)
+{
+    std::mt19937 random(7);
+    std::string noise(600000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::string good = packed({{"n", noise}});
+    layout at(good);
+    // The entry's stream is the first in the file; its size field is at 5.
+    const std::size_t stream_size_field = 5;
+    struct row {
+        const char* what;
+        std::uint32_t entry_size;
+        std::uint32_t stream_size;
+        std::string message;
+    };
+    const row rows[] = {
+        {"the entry claims them", 0xFFFFFFF0u, std::uint32_t(noise.size()), incorrect_size},
+        {"the entry and its stream claim them", 0xFFFFFFF0u, 0xFFFFFFF0u, "LZMA error: 6"},
+        {"the stream claims them for an entry of size 0", 0, 0xFFFFFFF0u, "LZMA error: 6"},
+    };
+    for (const row& r : rows) {
+        std::string bytes = good;
+        put_u32(bytes, at.entry_size(1), r.entry_size);
+        put_u32(bytes, stream_size_field, r.stream_size);
+        archive& a = open(bytes);
+        ASSERT_TRUE(is_open()) << r.what;
+        const int result = lantrix_test::run_with_address_space_growth_limit(64 << 20, [&] {
+            return data_error_of([&] { a.read("n"); }) == r.message ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0) << r.what;
+    }
+}
+
 TEST_P(res_reader, damaged_directory_leaves_the_archive_closed)
 {
     const std::string good = packed({{"name", "data"}, {"other", "more"}});
@@ -282,6 +321,22 @@ TEST(res_archive, appended_behind_other_bytes)
     std::string path = folder.write("joined", front + pack_res_archive(sample_files, std::uint32_t(front.size())));
     res_archive a(path);
     ASSERT_TRUE(a.is_open());
+    for (const res_file& f : sample_files)
+        EXPECT_EQ(a.read(f.name), f.data) << f.name;
+}
+
+TEST(res_archive, file_shrunk_while_open_gives_data_errors_until_it_is_whole_again)
+{
+    lantrix_test::temp_folder folder;
+    const std::string bytes = pack_res_archive(sample_files);
+    const std::string path = folder.write("res00", bytes);
+    res_archive a(path);
+    ASSERT_TRUE(a.is_open());
+    boost::filesystem::resize_file(path, 0);
+    for (const res_file& f : sample_files)
+        EXPECT_EQ(data_error_of([&] { a.read(f.name); }), beyond_end) << f.name;
+    // Written again in place: the archive reads it as before.
+    lantrix_test::write_file(path, bytes);
     for (const res_file& f : sample_files)
         EXPECT_EQ(a.read(f.name), f.data) << f.name;
 }

@@ -1,6 +1,7 @@
 #include "ostrel/tessary/game/level/game_area.hpp"
 
 #include <set>
+#include <sstream>
 
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
@@ -133,6 +134,18 @@ Level::Exit read_exit(const std::string& area, token_scanner& s)
     }
     exit.entry = s.accept_int();
     return exit;
+}
+
+int accept_hex_int(token_scanner& s)
+{
+    token_scanner after_name = s;
+    const std::string name = after_name.accept_name();
+    int value = 0;
+    std::istringstream digits(name);
+    if (!(digits >> std::hex >> value))
+        s.raise("'" + name + "' is not a hex number");
+    s = after_name;
+    return value;
 }
 
 }

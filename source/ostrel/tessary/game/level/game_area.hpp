@@ -43,6 +43,12 @@ boost::shared_ptr<game_area> get_game_area(const std::string& name);
 // bare room name refers to a room of `area` (when not empty).
 Level::Exit read_exit(const std::string& area, token_scanner& s);
 
+// Reads a NAME as a hexadecimal number, up to its first character that is
+// no hexadecimal digit ("1f", "0x1f", "1fz" all give 31). A NAME that does
+// not start with one, or a number beyond the int range, raises "'" + NAME +
+// "' is not a hex number" at the NAME.
+int accept_hex_int(token_scanner& s);
+
 }
 
 #endif

@@ -1,6 +1,7 @@
 #include "ostrel/tessary/game/mini_map/mini_map.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -25,12 +26,41 @@ typedef std::unique_ptr<SDL_Surface, surface_deleter> surface_ptr;
     BOOST_THROW_EXCEPTION(data_error() << file_name_info(file) << error_description_info(description));
 }
 
-// The picture as words 0x00RRGGBB, whatever the BMP's own pixel format.
-surface_ptr read_picture(const std::string& file)
+std::uint32_t little_endian(const std::string& bytes, std::size_t at, int size)
 {
-    std::string bytes;
-    data_files.read(file, bytes);
-    SDL_RWops* const stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    std::uint32_t v = 0;
+    for (int i = 0; i < size; ++i)
+        v |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return v;
+}
+
+// SDL makes and clears the whole surface that a BMP header claims before it
+// reads a single row, so a small file claiming gigabytes is refused first:
+// its rows, of a bit count that SDL reads, must all be in the file. Files
+// too short for the header are left to SDL, which refuses them.
+void check_picture_size(const std::string& file, const std::string& bytes)
+{
+    if (bytes.size() < 30)
+        return;
+    // The 12-byte core header has 16-bit sizes, the others signed 32-bit ones.
+    const bool core = little_endian(bytes, 14, 4) == 12;
+    const std::int64_t width = core ? little_endian(bytes, 18, 2) : std::int32_t(little_endian(bytes, 18, 4));
+    const std::int64_t height = core ? little_endian(bytes, 20, 2) : std::int32_t(little_endian(bytes, 22, 4));
+    const unsigned int bits = little_endian(bytes, core ? 24 : 28, 2);
+    const std::uint64_t offset = little_endian(bytes, 10, 4);
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 15 && bits != 16 && bits != 24 && bits != 32)
+        picture_error(file, "unsupported BMP bit count");
+    const std::uint64_t row_bytes = (std::uint64_t(std::max<std::int64_t>(width, 0)) * bits + 31) / 32 * 4;
+    const std::uint64_t rows = std::uint64_t(height < 0 ? -height : height);
+    if (width < 0 || offset > bytes.size() || (row_bytes != 0 && rows > (bytes.size() - offset) / row_bytes))
+        picture_error(file, "BMP header claims more pixels than the file holds");
+}
+
+// The picture as words 0x00RRGGBB, whatever the BMP's own pixel format.
+surface_ptr decode_picture(const std::string& file, const std::string& bytes)
+{
+    check_picture_size(file, bytes);
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         picture_error(file, SDL_GetError());
     const surface_ptr decoded(SDL_LoadBMP_RW(stream, 0));
@@ -105,27 +135,28 @@ mini_map::room cut_room(const SDL_Surface& picture, const std::string& name, int
     return room;
 }
 
-mini_map build_mini_map(const std::string& name)
+}
+
+mini_map read_mini_map(const std::string& name, const std::string& picture_bytes, const std::string& rooms_text)
 {
-    const surface_ptr picture = read_picture("minimaps/" + name + ".bmp");
-    std::string text;
-    data_files.read_text("minimaps/" + name + ".txt", text);
+    const surface_ptr picture = decode_picture("minimaps/" + name + ".bmp", picture_bytes);
     mini_map m;
     m.picture_width = picture->w;
-    const std::vector<rectangle> rooms = read_rooms(text);
+    const std::vector<rectangle> rooms = read_rooms(rooms_text);
     for (std::size_t i = 0; i < rooms.size(); ++i)
         m.room_list.push_back(cut_room(*picture, name, static_cast<int>(i), rooms[i]));
     return m;
-}
-
 }
 
 const mini_map& get_mini_map(const std::string& name)
 {
     static std::map<std::string, mini_map> mini_maps;
     auto found = mini_maps.find(name);
-    if (found == mini_maps.end())
-        found = mini_maps.emplace(name, build_mini_map(name)).first;
+    if (found == mini_maps.end()) {
+        const std::string picture = data_files.read("minimaps/" + name + ".bmp");
+        const std::string rooms = data_files.read_text("minimaps/" + name + ".txt");
+        found = mini_maps.emplace(name, read_mini_map(name, picture, rooms)).first;
+    }
     return found->second;
 }
 

@@ -30,6 +30,11 @@ struct mini_map {
 // its error and nothing is kept.
 const mini_map& get_mini_map(const std::string& name);
 
+// The mini map from the bytes of its picture and the text of its rooms,
+// named `name` in the log. A picture that does not decode raises
+// ostrel::data_error.
+mini_map read_mini_map(const std::string& name, const std::string& picture_bytes, const std::string& rooms_text);
+
 }
 
 #endif

@@ -230,4 +230,41 @@ TEST(area_file, level_reference_without_entry_is_a_parse_error)
     EXPECT_THROW(read_exit("castle", s), parse_error);
 }
 
+TEST(area_file, hex_numbers_are_read_from_the_start_of_a_name)
+{
+    struct row {
+        const char* text;
+        int value;
+    };
+    const row rows[] = {
+        {"ff", 255}, {"1A", 26}, {"0x1f", 31}, {"12zz", 0x12}, {"7fffffff", 0x7FFFFFFF}, {"000", 0},
+    };
+    for (const row& r : rows) {
+        const std::vector<token> tokens = lexed(std::string(r.text) + " next\n");
+        token_scanner s(tokens);
+        EXPECT_EQ(accept_hex_int(s), r.value) << r.text;
+        EXPECT_EQ(s->text, "next") << r.text;
+    }
+}
+
+TEST(area_file, name_without_a_leading_hex_digit_is_not_a_hex_number)
+{
+    for (const char* text : {"zz", "x1", "80000000", "_1"}) {
+        const std::vector<token> tokens = lexed(std::string(text) + "\n");
+        token_scanner s(tokens);
+        try {
+            accept_hex_int(s);
+            ADD_FAILURE() << text << " was read";
+        } catch (const parse_error& e) {
+            const std::string message = e.what();
+            const std::string expected = std::string(": '") + text + "' is not a hex number";
+            EXPECT_EQ(message.substr(message.size() - std::min(message.size(), expected.size())), expected);
+            EXPECT_EQ(s->text, text) << "the scanner stays at the name";
+        }
+    }
+    const std::vector<token> tokens = lexed("\"ff\"\n");
+    token_scanner s(tokens);
+    EXPECT_THROW(accept_hex_int(s), parse_error);
+}
+
 }

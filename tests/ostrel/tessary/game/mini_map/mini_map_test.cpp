@@ -5,6 +5,9 @@
 #include "mini_map_fixtures.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "ostrel/util/exception.hpp"
+#include "support/address_space_limit.hpp"
+#include "support/bmp_builder.hpp"
+#include "support/error_description.hpp"
 
 namespace {
 
@@ -117,6 +120,47 @@ TEST(mini_map, missing_files_raise_file_not_found)
     lantrix_test::add_data_files({{"minimaps/no_rooms.bmp", lantrix_test::bmp_file(plain_picture(2, 2, 1))}});
     EXPECT_THROW(get_mini_map("absent"), ostrel::file_not_found);
     EXPECT_THROW(get_mini_map("no_rooms"), ostrel::file_not_found);
+}
+
+// SDL makes and clears the whole surface a header claims before it reads a
+// row: a few bytes that claim gigabytes are refused before that, and the
+// bit counts it reads are the only ones taken.
+TEST(mini_map, picture_header_claiming_more_than_its_file_is_refused_before_any_surface)
+{
+    struct row {
+        const char* what;
+        unsigned int header_size;
+        int width;
+        int height;
+        unsigned short bit_count;
+        std::string description;
+    };
+    const std::string too_large = "BMP header claims more pixels than the file holds";
+    const row rows[] = {
+        {"30000 x 30000 at 32 bits", 40, 30000, 30000, 32, too_large},
+        {"top-down 30000 x 30000 at 24 bits", 40, 30000, -30000, 24, too_large},
+        {"60000 x 60000 at 1 bit", 40, 60000, 60000, 1, too_large},
+        {"the most negative height", 40, 1, -2147483647 - 1, 8, too_large},
+        {"core header of 65535 x 65535", 12, 65535, 65535, 24, too_large},
+        {"negative width", 40, -30000, 30000, 24, too_large},
+        {"no bits per pixel", 40, 30000, 30000, 0, "unsupported BMP bit count"},
+        {"a whole 2 x 1 picture", 40, 2, 1, 24, "no error"},
+    };
+    for (const row& r : rows) {
+        lantrix_test::bmp_builder picture;
+        picture.header_size = r.header_size;
+        picture.width = r.width;
+        picture.height = r.height;
+        picture.bit_count = r.bit_count;
+        picture.rows = {std::string(6, '\x40')};
+        const std::string bytes = picture.bytes();
+        const int result = lantrix_test::run_with_address_space_growth_limit(64 << 20, [&] {
+            const std::string error =
+                lantrix_test::data_error_of([&] { read_mini_map("huge", bytes, "0 0 1 0"); });
+            return error == r.description ? 0 : 1;
+        });
+        EXPECT_EQ(result, 0) << r.what;
+    }
 }
 
 }

@@ -43,29 +43,59 @@ TEST_F(lantrix_saga_run, play_name_plays_that_cutscene_and_ends)
     EXPECT_EQ(logged(), normal_start + normal_shutdown);
 }
 
-const std::vector<std::string> missing_version_text = {
-    "In main",
-    "Shutting down SDL...",
-    "SDL successfully shut down.",
-    "file not found",
-    "Returning from main...",
-};
+// A run that ends for an error of a data file before the window opens: the
+// what() text of the error, then a line with its context, which names
+// `cause`.
+void expect_data_file_failure(const std::vector<std::string>& lines, const std::string& what,
+                              const std::string& cause)
+{
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"In main", "Shutting down SDL...", "SDL successfully shut down.", what}));
+    EXPECT_NE(lines[4].find(cause), std::string::npos) << lines[4];
+    EXPECT_EQ(lines[5], "Returning from main...");
+}
 
 TEST_F(lantrix_saga_run, missing_version_text_ends_the_run_after_sdl_closed)
 {
     write_archive("res00", {{"icon.bmp", small_bmp()}});
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(logged(), missing_version_text);
+    expect_data_file_failure(logged(), "file not found", "version.txt");
 }
 
 TEST_F(lantrix_saga_run, missing_archives_are_reported_on_stderr_and_skipped)
 {
     fs::remove(game_folder() / "res00");
     EXPECT_EQ(run(), 1);
-    EXPECT_EQ(logged(), missing_version_text);
+    expect_data_file_failure(logged(), "file not found", "version.txt");
     const std::string prefix = "res_archive: Unable to open file '" + game_folder().string() + "/";
     for (const char* name : {"res01p", "res01", "res00p", "res00"})
         EXPECT_NE(stderr_text.find(prefix + name + "'\n"), std::string::npos) << name;
+}
+
+TEST_F(lantrix_saga_run, damaged_data_file_ends_the_run_with_its_description)
+{
+    std::string archive = ostrel::tools::pack_res_archive({{"version.txt", "1.2.3\n"}, {"icon.bmp", small_bmp()}});
+    // The size field of the first stream, which now differs from its entry's.
+    archive[5] = 7;
+    write_file((game_folder() / "res00").string(), archive);
+    EXPECT_EQ(run(), 1);
+    expect_data_file_failure(logged(), "std::exception",
+                             "LZMA error: compressed stream contains incorrect size data.");
+}
+
+// The configuration is read when the input opens, before the window.
+TEST_F(lantrix_saga_run, configuration_that_is_a_folder_gives_the_defaults)
+{
+    fs::remove(user_folder() + "/config");
+    fs::create_directory(user_folder() + "/config");
+    EXPECT_EQ(run(), 0) << stderr_text;
+    const std::vector<std::string> lines = logged();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "In main");
+    EXPECT_EQ(lines[1], "Unable to open config file for reading.");
+    EXPECT_EQ(lines.back(), "Returning from main...");
+    EXPECT_TRUE(fs::is_directory(user_folder() + "/config"));
 }
 
 TEST_F(lantrix_saga_run, display_that_cannot_open_ends_after_display_input_and_sdl_closed)
