@@ -33,6 +33,7 @@
 #include "ostrel/tessary/sound/sdl_mixer_backend.hpp"
 #include "ostrel/util/image/bmp_codec.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
+#include "world_archive.hpp"
 
 namespace {
 
@@ -63,11 +64,7 @@ std::vector<std::string> names_in(const std::string& folder, const std::string& 
 
 class world_data : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static const bool opened = data_files.add_res_archive(WORLD_ARCHIVE);
-        ASSERT_TRUE(opened) << WORLD_ARCHIVE;
-    }
+    static void SetUpTestSuite() { lantrix_test::open_world_archive(); }
 
     // The tile-set cache needs the SDL owner.
     sdl_system sdl;
