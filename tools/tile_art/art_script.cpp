@@ -50,6 +50,19 @@ std::optional<unsigned int> hex_number(const std::string& digits, std::size_t si
     return static_cast<unsigned int>(std::stoul(digits, nullptr, 16));
 }
 
+int whole_number(const std::string& w)
+{
+    std::size_t used = 0;
+    int v = 0;
+    try {
+        v = std::stoi(w, &used);
+    } catch (const std::logic_error&) {
+    }
+    if (used == 0 || used != w.size())
+        throw std::invalid_argument("'" + w + "' is not a whole number");
+    return v;
+}
+
 class art_reader {
 public:
     explicit art_reader(const std::string& font) : font(font) {}
@@ -174,7 +187,8 @@ private:
         tile_set_tile tile;
         tile.slot = sheet.tiles.empty() ? 0 : static_cast<unsigned short>(sheet.tiles.back().slot + 1);
         if (next < words.size() && words[next].back() == ':') {
-            const int slot = std::stoi(words[next++]);
+            const std::string& slot_word = words[next++];
+            const int slot = whole_number(slot_word.substr(0, slot_word.size() - 1));
             if (slot < 0 || slot > 0xFFFF)
                 throw std::invalid_argument("tile slot outside 0 to 65535");
             tile.slot = static_cast<unsigned short>(slot);
@@ -196,7 +210,7 @@ private:
                 else
                     throw std::invalid_argument("unknown frame mark in '" + frame + "'");
             }
-            const int count = star == std::string::npos ? 1 : std::stoi(frame.substr(star + 1));
+            const int count = star == std::string::npos ? 1 : whole_number(frame.substr(star + 1));
             if (count < 1 || count > 1000)
                 throw std::invalid_argument("frame count outside 1 to 1000 in '" + frame + "'");
             tile.frames.insert(tile.frames.end(), std::size_t(count), entry);
@@ -218,19 +232,7 @@ private:
         return words[next++];
     }
 
-    int integer()
-    {
-        const std::string w = word("a number");
-        std::size_t used = 0;
-        int v = 0;
-        try {
-            v = std::stoi(w, &used);
-        } catch (const std::logic_error&) {
-        }
-        if (used == 0 || used != w.size())
-            throw std::invalid_argument("'" + w + "' is not a whole number");
-        return v;
-    }
+    int integer() { return whole_number(word("a number")); }
 
     double real()
     {

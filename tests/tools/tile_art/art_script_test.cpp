@@ -77,6 +77,8 @@ TEST(art_script, faults_name_their_line)
                            fault{"size 1 1\nimage\ncopy 1\n", "line 3: an image can copy only earlier images"},
                            fault{"size 1 1\nimage\ntile 2\n", "line 3: no image '2'"},
                            fault{"size 1 1\nimage\ntile 1/q\n", "line 3: unknown frame mark in '1/q'"},
+                           fault{"size 1 1\nimage\ntile 1*x\n", "line 3: 'x' is not a whole number"},
+                           fault{"size 1 1\nimage\ntile x: 1\n", "line 3: 'x' is not a whole number"},
                            fault{"size 1 1\nimage\ntext 0 0 1 ffffff \"open\n", "line 3: text without its closing quote"},
                            fault{"colour red ff0000\n", "no size given"}}) {
         try {
