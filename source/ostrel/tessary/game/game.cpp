@@ -1,103 +1,179 @@
 #include "ostrel/tessary/game/game.hpp"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 
-#include "ostrel/tessary/game/entity/entity.hpp"
+#include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/game_services.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
-#include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
-#include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
-#include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary::game {
 
 int view_x = 0;
 int view_y = 0;
+int last_view_x = 0;
+int last_view_y = 0;
 TileMap* level_map = nullptr;
-std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
 int hp = 0;
 int mhp = 0;
 int mp = 0;
 int mmp = 0;
+int num_bosses = 0;
+mini_map_data mini_maps;
+std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
+
+namespace detail {
+
+std::list<ptr<entity>> objects;
+std::list<ptr<entity>> collidable_objects;
+ptr<entity> player;
+int frame = 0;
+boost::shared_ptr<Level> level;
+std::string level_name;
+std::array<int, 16> door_states = {};
+std::map<std::string, int> game_vars;
+std::map<std::string, std::set<int>> level_flags;
+boost::random::mt11213b random_number_generator(5489u);
+std::string new_level;
+int new_entry = 0;
+bool game_over = false;
+bool snapshot_requested = false;
+bool auto_save_allowed = true;
+std::string state_snapshot;
+std::string game_name;
+
+bool is_object_dead(const ptr<entity>& e)
+{
+    return !e->alive;
+}
+
+void update_door_states()
+{
+    for (int n = 0; n < static_cast<int>(door_states.size()); ++n)
+        if (door_states[n] > 0 && --door_states[n] == 0 && level)
+            level->play_door_sound(n, Level::close);
+}
+
+void remove_dead_objects()
+{
+    // Taken out of the lists first, released afterwards: an object's
+    // destructor may reach the game and must find its lists whole.
+    std::list<ptr<entity>> dead;
+    for (std::list<ptr<entity>>* list : {&objects, &collidable_objects})
+        for (auto i = list->begin(); i != list->end();) {
+            const auto next = std::next(i);
+            if (is_object_dead(*i))
+                dead.splice(dead.end(), *list, i);
+            i = next;
+        }
+}
+
+}
+
+using namespace detail;
 
 namespace {
 
-// The game's own answers. The player, the objects, the
-// doors, the level flags and the overlay text join it with the game screen
-// and the classes that make them; until then a level is entered and drawn
-// without them.
+// Doors are numbered 0 to 15; the callers keep to it.
+int& door_state(int n)
+{
+    OSTREL_ASSERT(n >= 0 && n < 16);
+    return door_states[n];
+}
+
+// After every object of the same or a lower z: objects of equal z keep the
+// order in which they were added. An object's z is read here only.
+void insert_by_z(std::list<ptr<entity>>& list, const ptr<entity>& e, int z)
+{
+    const auto place = std::find_if(list.begin(), list.end(), [z](const ptr<entity>& o) { return o->get_z() > z; });
+    list.insert(place, e);
+}
+
+// In 64 bits: the pixel form multiplies by 8, and positions that scripts
+// give may lie anywhere in the int range.
+std::vector<ptr<entity>> collidable_objects_in(long long x1, long long y1, long long x2, long long y2)
+{
+    std::vector<ptr<entity>> v;
+    for (const ptr<entity>& e : collidable_objects) {
+        if (is_object_dead(e))
+            continue;
+        const long long left = e->x - 8LL * e->get_x_offset();
+        const long long right = left + 8LL * e->get_width();
+        const long long top = e->y - 8LL * e->get_y_offset();
+        const long long bottom = top + 8LL * e->get_height();
+        if (right > x1 && left < x2 && bottom > y1 && top < y2)
+            v.push_back(e);
+    }
+    OSTREL_ASSERT(v.size() <= collidable_objects.size() && collidable_objects.size() <= objects.size());
+    return v;
+}
+
+player_class installed_player_class = {nullptr, nullptr};
+
+// The game's own answers to the calls of levels and scripts.
 class running_game : public services {
 public:
-    void set_area_name(const std::string&) override {}
+    void set_area_name(const std::string& name) override { detail::set_area_name(name); }
 
     int& var(const std::string& name) override { return game_vars[name]; }
 
-    bool get_level_flag(int) override { return false; }
-    void set_level_flag(int, bool) override {}
+    bool get_level_flag(int n) override { return level_flags[level_name].count(n) != 0; }
 
-    boost::shared_ptr<Level> get_level() override { return nullptr; }
+    void set_level_flag(int n, bool on) override
+    {
+        std::set<int>& flags = level_flags[level_name];
+        if (on)
+            flags.insert(n);
+        else
+            flags.erase(n);
+    }
 
-    std::vector<ptr<entity>> get_collidable_objects_in(int, int, int, int) override { return {}; }
-    std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int, int, int, int) override { return {}; }
+    boost::shared_ptr<Level> get_level() override { return level; }
 
-    void add_player(int, int, int) override {}
+    std::vector<ptr<entity>> get_collidable_objects_in(int x1, int y1, int x2, int y2) override
+    {
+        return collidable_objects_in(8LL * x1, 8LL * y1, 8LL * x2, 8LL * y2);
+    }
+
+    std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int x1, int y1, int x2, int y2) override
+    {
+        return collidable_objects_in(x1, y1, x2, y2);
+    }
+
+    void add_player(int x, int y, int dir) override
+    {
+        if (!installed_player_class.make) {
+            log_error("No player class to place the player");
+            return;
+        }
+        player = installed_player_class.make(x, y, dir);
+        add_object(player);
+        installed_player_class.entered(player);
+    }
 
     // The overland walker is not part of the game.
     void add_overland_player(int, int, int, bool) override {}
 
-    bool is_door_open(int n) override
-    {
-        OSTREL_ASSERT(n >= 0 && n < 16);
-        return false;
-    }
+    bool is_door_open(int n) override { return door_state(n) > 0; }
 
     void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) override
     {
-        OSTREL_ASSERT(!!sound);
-        const long long dx = static_cast<long long>(x) - view_x;
-        const long long dy = static_cast<long long>(y) - view_y - 240;
-        const int left = faded(volume, dx, dy);
-        const int right = faded(volume, dx - 640, dy);
-        if (left > 15 || right > 15)
-            sound->play(left, right);
+        detail::play_sound_at(sound, x, y, volume);
     }
 
-    void draw_objects(const view&) override {}
+    void draw_objects(const view& v) override { detail::draw_objects(v); }
+
     void draw_speech_bubbles(const view& v) override { detail::draw_speech_bubbles(v); }
 
     void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                               unsigned char alpha) override
     {
-        // An empty slot of the set has been logged there and draws nothing.
-        const Tile* tile = seq.get();
-        if (!tile)
-            return;
-        const TileSet& set = *tile->owner;
-        seq.draw_subpixel_section(x - v.x, y - v.y, frame, style, 0, 0, set.tile_width * 256,
-                                  set.tile_height * 256, alpha);
+        detail::draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
     }
-
-private:
-    // Full volume within 256 pixels of the ear, then falling with the
-    // square of the distance.
-    static int faded(int volume, long long dx, long long dy)
-    {
-        // A sound far away in a wide level squares past 32 bits, and a
-        // distance between two positions at the ends of the int range past
-        // 64: beyond 2^20 pixels every sound is silent anyway.
-        const long long far = 1 << 20;
-        dx = std::clamp(dx, -far, far);
-        dy = std::clamp(dy, -far, far);
-        const long long d2 = dx * dx + dy * dy;
-        if (d2 <= 65535)
-            return volume;
-        return static_cast<int>(volume * 65536LL / d2);
-    }
-
-    std::map<std::string, int> game_vars;
 };
 
 }
@@ -107,6 +183,142 @@ replaceable<services>& installed_services()
     static running_game game;
     static replaceable<services> installed(game);
     return installed;
+}
+
+bool is_running()
+{
+    return player && !game_over;
+}
+
+void set_view(int x, int y)
+{
+    view_x = last_view_x = x;
+    view_y = last_view_y = y;
+}
+
+void move_view(int dx, int dy)
+{
+    view_x += dx;
+    view_y += dy;
+}
+
+int get_frame()
+{
+    return frame;
+}
+
+void open_door(int n)
+{
+    door_state(n) = 32;
+}
+
+void close_door(int n)
+{
+    door_state(n) = 0;
+}
+
+void close_all_doors()
+{
+    door_states.fill(0);
+}
+
+void save_state_snapshot()
+{
+    snapshot_requested = true;
+}
+
+void disable_auto_save()
+{
+    auto_save_allowed = false;
+}
+
+void enable_auto_save()
+{
+    auto_save_allowed = true;
+}
+
+void queue_level(const std::string& name, int entry)
+{
+    new_level = name;
+    new_entry = entry;
+}
+
+int rand(int n)
+{
+    // Scripts may ask for any n; below 1 there is no range to pick from.
+    if (n < 1)
+        return 0;
+    // One output per call, divided by a factor so that its high bits decide:
+    // for an n dividing 2^31 the factor leaves exactly n values, otherwise
+    // it keeps about 32 * n * n of them, enough to make the modulo's bias
+    // small.
+    const std::uint64_t w = random_number_generator();
+    std::uint64_t base = std::uint64_t(1) << 31;
+    std::uint64_t factor = 2;
+    if (base % n == 0) {
+        factor = base / n;
+    } else {
+        for (; base / n / 32 >= static_cast<std::uint64_t>(n); factor *= 2)
+            base /= 2;
+    }
+    return static_cast<int>(w / factor % n);
+}
+
+void set_level(boost::shared_ptr<Level> l)
+{
+    level = std::move(l);
+    if (level)
+        level_map = level->primary_map;
+}
+
+void clear_level_flags(std::string name)
+{
+    level_flags[name.empty() ? level_name : name].clear();
+}
+
+
+ptr<entity> get_player()
+{
+    return player;
+}
+
+std::vector<ptr<entity>> get_objects()
+{
+    std::vector<ptr<entity>> live;
+    std::remove_copy_if(objects.begin(), objects.end(), std::back_inserter(live), is_object_dead);
+    return live;
+}
+
+void add_object(ptr<entity> e)
+{
+    // Only what collides goes into the collision list, whether added in play
+    // or rebuilt after a load: the queries then answer the same either way.
+    const int z = e->get_z();
+    insert_by_z(objects, e, z);
+    if (e->is_collidable())
+        insert_by_z(collidable_objects, e, z);
+}
+
+void clear_objects()
+{
+    // Emptied before the objects go: their destructors find empty lists.
+    std::list<ptr<entity>> old_objects;
+    std::list<ptr<entity>> old_collidable_objects;
+    old_objects.swap(objects);
+    old_collidable_objects.swap(collidable_objects);
+}
+
+void end()
+{
+    state_snapshot.clear();
+    clear_objects();
+    player = ptr<entity>();
+    game_over = true;
+}
+
+void set_player_class(const player_class& c)
+{
+    installed_player_class = c;
 }
 
 void set_area_name(const std::string& name)

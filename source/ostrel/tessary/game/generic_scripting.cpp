@@ -4,6 +4,7 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/script_built_ins.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 
 namespace ostrel::tessary {
@@ -94,9 +95,13 @@ value GenericExecutionContext::set(int id, value v)
 
 value GenericExecutionContext::call(int id, const std::vector<value>& args)
 {
+    if (id < 0 || id >= GenericCompiler::max_id) {
+        log_error("Invalid id.");
+        return value(0);
+    }
     // The compiler only warns about a short argument list; the built-ins
     // read their required arguments unchecked, so the call stops here.
-    if (id >= 0 && id < GenericCompiler::max_id && static_cast<int>(args.size()) < built_ins[id].min_args)
+    if (static_cast<int>(args.size()) < built_ins[id].min_args)
         throw scripting_error(std::string("Too few arguments for '") + built_ins[id].name + "'");
     switch (id) {
     case arg_id:
@@ -106,11 +111,7 @@ value GenericExecutionContext::call(int id, const std::vector<value>& args)
     case mhp_id:
         return value(game::mhp);
     }
-    // The game's functions arrive with the objects, menus and cutscenes
-    // they drive.
-    if (id > 0 && id < GenericCompiler::max_id)
-        throw scripting_error(std::string("Built-in function '") + built_ins[id].name + "' is not available");
-    throw scripting_error("Unknown built-in function id " + std::to_string(id));
+    return call_script_built_in(id, built_ins[id].name, args);
 }
 
 value GenericExecutionContext::get_global(const std::string& name)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game_script_run.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
@@ -12,15 +13,9 @@ using namespace ostrel::tessary;
 using testing_support::lexed;
 using testing_support::logged_lines;
 
-// Compiles the source with a compiler without object context and runs it
-// with the argument value.
 value run(const std::string& source, value arg = value(0))
 {
-    const std::vector<token> tokens = lexed(source, "game.txt");
-    const GenericCompiler compiler(false);
-    const Script script = compiler(tokens.begin(), tokens.end() - 1, {});
-    GenericExecutionContext context{ptr<object>(), arg};
-    return script(context, {});
+    return lantrix_test::run_game_script(source, arg);
 }
 
 TEST(generic_compiler, knows_the_forty_one_built_in_names_in_their_order)

@@ -74,6 +74,9 @@ MissileType::MissileType(const std::string& name, token_scanner& block) : name(n
         width = tile_image_width(appearance);
     if (height <= 0)
         height = tile_image_height(appearance);
+    // Nothing could ever collide with or show such a missile.
+    if (width <= 0 || height <= 0)
+        block.raise("Missile type without a size: '" + name + "'");
     x_offset = width / 2;
     y_offset = height / 2;
 }

@@ -30,7 +30,7 @@ TEST(missile_data, numbers_the_types_in_the_order_of_their_definitions)
 {
     const missile_data table = missiles("missile dart:\n  width 4\n  height 2\n"
                                         "missile bolt:\n  width 6\n  height 6\n"
-                                        "missile spark: width 2\n");
+                                        "missile spark:\n  width 2\n  height 2\n");
     EXPECT_EQ(table.size(), 3);
     EXPECT_EQ(table.find("dart"), 0);
     EXPECT_EQ(table.find("bolt"), 1);
@@ -128,11 +128,16 @@ TEST(missile_data, a_box_without_a_positive_size_takes_the_image_size_of_the_app
     EXPECT_EQ(std::make_tuple(wide.width, wide.height, wide.x_offset, wide.y_offset), std::make_tuple(20, 6, 10, 3));
 }
 
-TEST(missile_data, a_type_without_appearance_or_size_has_an_empty_box)
+TEST(missile_data, a_type_without_appearance_or_size_is_refused_and_logged)
 {
-    const missile_data table = missiles("missile ghost:\n  damage 1\n");
-    const MissileType& ghost = type_named(table, "ghost");
-    EXPECT_EQ(std::make_tuple(ghost.width, ghost.height, ghost.x_offset, ghost.y_offset), std::make_tuple(0, 0, 0, 0));
+    std::optional<missile_data> table;
+    const lines log = read_table("missile ghost:\n  damage 1\n  width 4\n"
+                                 "missile dart:\n  width 4\n  height 2\n",
+                                 table);
+    EXPECT_EQ(log, (lines{"Parse error on DEDENT [File: 'missiles.txt' Line: 4 Column: 1]: "
+                          "Missile type without a size: 'ghost'"}));
+    EXPECT_EQ(table->size(), 1);
+    EXPECT_EQ(table->find("dart"), 0);
 }
 
 TEST(missile_data, faulty_lines_and_definitions_are_logged_and_the_rest_is_read)
@@ -145,7 +150,7 @@ TEST(missile_data, faulty_lines_and_definitions_are_logged_and_the_rest_is_read)
                                  "  gravity\n"
                                  "missile a:\n"
                                  "  width 9\n"
-                                 "missile b: width 2\n",
+                                 "missile b:\n  width 2\n  height 2\n",
                                  table);
     EXPECT_EQ(log, (lines{"Parse error on WORD ('4') [File: 'missiles.txt' Line: 3 Column: 9]: "
                           "Illegal missile property: 'wight'",
@@ -160,7 +165,7 @@ TEST(missile_data, faulty_lines_and_definitions_are_logged_and_the_rest_is_read)
 
 TEST(missile_data, an_unknown_name_raises_an_illegal_missile_name)
 {
-    const missile_data table = missiles("missile a: width 1\n");
+    const missile_data table = missiles("missile a:\n  width 1\n  height 1\n");
     EXPECT_THROW(table.find("b"), std::runtime_error);
     EXPECT_EQ(lantrix_test::message_of([&] { table.find("b"); }), "Illegal missile name: 'b'");
 }

@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <iterator>
+
+#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
+#include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/middle.hpp"
+#include "ostrel/util/assert.hpp"
+
+namespace ostrel::tessary::game::detail {
+
+tile_box active_zone;
+tile_box outer_active_zone;
+std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
+
+namespace {
+
+// The tile of a pixel position, 32 pixels a tile whatever the tile set; the
+// shift floors, so positions left of or above the level give negative tiles.
+int zone_tile(long long pixel)
+{
+    return static_cast<int>(pixel >> 5);
+}
+
+// The view along one axis that keeps the player's coordinate p within
+// `slack` pixels of the screen's middle, clamped inside the level.
+int follow(int view, int p, int screen, int slack, int level_size)
+{
+    const long long d = static_cast<long long>(p) - view - screen / 2;
+    if (d > slack)
+        view = p - screen / 2 - slack;
+    else if (d < -slack)
+        view = p - screen / 2 + slack;
+    return middle(0, view, std::max(level_size - screen, 0));
+}
+
+}
+
+void fix_view()
+{
+    OSTREL_ASSERT(!!player);
+    OSTREL_ASSERT(!!level);
+    // The player stays within 80 pixels of the screen's centre across and
+    // 120 up and down, and the view inside the level.
+    view_x = follow(view_x, player->get_pixel_x(), 640, 80, level->primary_map->get_width());
+    view_y = follow(view_y, player->get_pixel_y(), 480, 120, level->primary_map->get_height());
+    set_active_zone();
+}
+
+tile_box calc_active_zone(int margin_x, int margin_y)
+{
+    OSTREL_ASSERT(!!level);
+    const tile_box screen(vec(zone_tile(static_cast<long long>(view_x) - margin_x),
+                              zone_tile(static_cast<long long>(view_y) - margin_y)),
+                          vec(zone_tile(static_cast<long long>(view_x) + margin_x + 640),
+                              zone_tile(static_cast<long long>(view_y) + margin_y + 480)));
+    const TileMap& map = *level->primary_map;
+    return ostrel::intersection(screen, tile_box(vec(0, 0), vec(map.width, map.height)));
+}
+
+void set_active_zone()
+{
+    const tile_box zone = calc_active_zone(320, 240);
+    if (zone.is_empty() || zone == active_zone)
+        return;
+    // Tiles new to the inner zone wait for its next change: only tiles that
+    // were inside the previous zone are considered, or all when there was
+    // none.
+    const bool first = active_zone.is_empty();
+    for (int y = zone.min_corner[1]; y < zone.max_corner[1]; ++y)
+        for (int x = zone.min_corner[0]; x < zone.max_corner[0]; ++x) {
+            const tile_position tile = vec(x, y);
+            if (!first && !active_zone.contains(tile))
+                continue;
+            if (level->primary_map->get_code(x, y) < 16 || active_tiles.count(tile))
+                continue;
+            level->activate_tile(x, y);
+            active_tiles.insert(tile);
+        }
+    active_zone = zone;
+    outer_active_zone = calc_active_zone(640, 480);
+    for (auto i = active_tiles.begin(); i != active_tiles.end();)
+        i = outer_active_zone.contains(*i) ? std::next(i) : active_tiles.erase(i);
+}
+
+void clear_active_zone()
+{
+    active_zone = outer_active_zone = tile_box(vec(0, 0), vec(0, 0));
+    active_tiles.clear();
+}
+
+bool is_active(const ptr<entity>& e)
+{
+    if (e->is_always_active())
+        return true;
+    OSTREL_ASSERT(!!level);
+    // In 1/256 pixel, the zone's tiles being 32 pixels; touching is apart.
+    const long long left = (e->x - 8LL * e->get_x_offset()) * 32;
+    const long long right = left + 8LL * e->get_width() * 32;
+    const long long top = (e->y - 8LL * e->get_y_offset()) * 32;
+    const long long bottom = top + 8LL * e->get_height() * 32;
+    const long long tile = 32 * 256;
+    return left < outer_active_zone.max_corner[0] * tile && right > outer_active_zone.min_corner[0] * tile
+        && top < outer_active_zone.max_corner[1] * tile && bottom > outer_active_zone.min_corner[1] * tile;
+}
+
+void fix_music()
+{
+    for (const ptr<entity>& e : objects) {
+        if (!e || is_object_dead(e))
+            continue;
+        if (const boost::shared_ptr<Sound> song = e->get_music()) {
+            music::play(song);
+            return;
+        }
+    }
+    if (level && !level->music.empty())
+        music::play(music::get(level->music));
+    else
+        music::stop();
+}
+
+}

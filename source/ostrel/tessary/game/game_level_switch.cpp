@@ -1,0 +1,67 @@
+#include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/level_table.hpp"
+
+namespace ostrel::tessary::game {
+
+using namespace detail;
+
+void enter_level(std::string name, int entry)
+{
+    // The player's place on the screen, kept across the switch.
+    int screen_x = 320;
+    int screen_y = 240;
+    if (player) {
+        screen_x = player->get_pixel_x() - view_x;
+        screen_y = player->get_pixel_y() - view_y;
+    }
+    if (level) {
+        try {
+            level->deactivate();
+        } catch (...) {
+            log_error("Exception deactivating level...");
+            throw;
+        }
+    }
+    // The old level is still current: the flags the objects clear are its
+    // own, so its monsters come back when it is entered again.
+    try {
+        for (const ptr<entity>& e : objects)
+            e->deactivate();
+        clear_active_zone();
+    } catch (...) {
+        log_error("Exception clearing level...");
+        throw;
+    }
+    level_name = name;
+    set_level(::ostrel::tessary::get_level(name));
+    close_all_doors();
+    // The door the player comes through stands open; a script may name an
+    // entry that no door has.
+    if (!level->overland) {
+        if (entry >= 0 && entry < static_cast<int>(door_states.size()))
+            open_door(entry);
+        else
+            log_error("Level '%s' has no door %d", name, entry);
+    }
+    try {
+        level->activate(entry);
+    } catch (...) {
+        log_error("Exception activating level...");
+        throw;
+    }
+    // A first level without a spawn for the entry leaves nobody to play.
+    if (!player) {
+        log_error("No player after entering level '%s'", name);
+        end();
+        return;
+    }
+    view_x = player->get_pixel_x() - screen_x;
+    view_y = player->get_pixel_y() - screen_y;
+    fix_view();
+    last_view_x = view_x;
+    last_view_y = view_y;
+}
+
+}

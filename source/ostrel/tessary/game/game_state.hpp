@@ -1,0 +1,111 @@
+#ifndef OSTREL_TESSARY_GAME_GAME_STATE_HPP
+#define OSTREL_TESSARY_GAME_GAME_STATE_HPP
+
+// The state of the one running game, shared by the game's own source files
+// (state, level switching, camera, drawing, the step, saving) and by their
+// tests; the rest of the engine goes through game.hpp.
+
+#include <array>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+
+#include <boost/random/mersenne_twister.hpp>
+#include <boost/scoped_ptr.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include "ostrel/tessary/font/formatted_text.hpp"
+#include "ostrel/tessary/game/entity/entity.hpp"
+#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/util/geometry/box.hpp"
+#include "ostrel/util/geometry/vector.hpp"
+
+namespace ostrel::tessary {
+
+class Level;
+
+namespace game::detail {
+
+using tile_box = ostrel::box<int, 2>;
+using tile_position = ostrel::vector<int, 2>;
+
+// Every object of the current level in ascending get_z order, the order of
+// drawing and updating. Linked lists: an insertion during a walk leaves the
+// walk valid.
+extern std::list<ptr<entity>> objects;
+// The list the collision queries walk, in the same order: every object added
+// since the last load, and of the loaded objects the collidable ones.
+extern std::list<ptr<entity>> collidable_objects;
+// Kept after the object has left the lists; null while no game runs.
+extern ptr<entity> player;
+// Logic steps since the game began.
+extern int frame;
+extern boost::shared_ptr<Level> level;
+// Area name, "/", room name: the key of the level's flags.
+extern std::string level_name;
+// Steps left until door n closes; 0 is closed.
+extern std::array<int, 16> door_states;
+extern std::map<std::string, int> game_vars;
+// Per level name, the flag ids set in that level.
+extern std::map<std::string, std::set<int>> level_flags;
+// Seeded once before main; neither seeded again nor saved, so a loaded game
+// does not repeat its numbers.
+extern boost::random::mt11213b random_number_generator;
+// The pending level switch; an empty name is none.
+extern std::string new_level;
+extern int new_entry;
+extern bool game_over;
+extern bool snapshot_requested;
+extern bool auto_save_allowed;
+extern std::string state_snapshot;
+extern std::string game_name;
+
+// The centre overlay text, its layout and the steps left to show it.
+extern std::string overlay_text;
+extern boost::scoped_ptr<formatted_text> formatted_overlay_text;
+extern int overlay_text_ticks;
+// Steps left to show "Press F1 for help".
+extern int help_overlay_ticks;
+// The area name last shown.
+extern std::string area_name;
+
+// Tiles of 32 pixels, max corner exclusive: the inner zone, where map tiles
+// are activated, and the outer one, where objects take part in the step.
+extern tile_box active_zone;
+extern tile_box outer_active_zone;
+// The tiles activated and not forgotten since, ordered x first.
+extern std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
+
+bool is_object_dead(const ptr<entity>& e);
+
+// Counts the door timers down; a door that closes plays its closing sound
+// through the level.
+void update_door_states();
+// Takes the dead objects out of both lists, keeping the others' order.
+void remove_dead_objects();
+
+// Moves the view after the player, keeps it inside the level and moves the
+// active zones; needs a player and a level.
+void fix_view();
+// The tiles of the screen enlarged by the margins (pixels), cut to the level.
+tile_box calc_active_zone(int margin_x, int margin_y);
+void set_active_zone();
+void clear_active_zone();
+// Always active, or its collision box overlaps the outer zone.
+bool is_active(const ptr<entity>& e);
+// Plays the song of the first live object that names one, else the level's.
+void fix_music();
+
+// The game's own answers behind the services seam (game_services.hpp).
+void set_area_name(const std::string& name);
+void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
+void draw_objects(const view& v);
+void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                          unsigned char alpha);
+
+}
+
+}
+
+#endif

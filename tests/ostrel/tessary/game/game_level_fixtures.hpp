@@ -1,0 +1,85 @@
+#ifndef LANTRIX_TESTS_OSTREL_TESSARY_GAME_GAME_LEVEL_FIXTURES_HPP
+#define LANTRIX_TESTS_OSTREL_TESSARY_GAME_GAME_LEVEL_FIXTURES_HPP
+
+// Levels played by the real game state: the level tests' writers for tile
+// sets, maps and areas, the overlay font, and a player class of test
+// objects.
+
+#include <string>
+
+#include "game_state_fixtures.hpp"
+#include "ostrel/tessary/game/level/level_fixtures.hpp"
+#include "ostrel/tessary/base/sdl_system.hpp"
+#include "ostrel/tessary/game/level/level_table.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
+
+namespace lantrix_test {
+
+// The 32-pixel tiles "game_tiles" and the overlay's font, added once.
+inline void add_game_level_data()
+{
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    add_tile_set("game_tiles", 32, 32, {0x808080, 0x404040});
+    add_data_files({{"fonts/VeraSeBd.ttf", dejavu_sans_bold()}});
+}
+
+// The players that test levels place: test objects 16 by 32 pixels, their
+// facing kept in z; `entered` counts the players entered.
+struct test_player_class {
+    static ostrel::tessary::ptr<ostrel::tessary::entity> make(int x, int y, int dir)
+    {
+        return make_entity(x, y, dir, 16, 32);
+    }
+    static void entered(const ostrel::tessary::ptr<ostrel::tessary::entity>&) { ++entered_count; }
+    static inline int entered_count = 0;
+};
+
+// A level object that draws one tile of the set "sprites" at its place.
+class sprite_entity : public test_entity {
+public:
+    sprite_entity(int x, int y, int tile) : test_entity(x, y), sprite("sprites", tile, 0) {}
+
+    void draw_subpixel(const ostrel::tessary::game::view& v, int x, int y) const override
+    {
+        ostrel::tessary::game::draw_subpixel_bitmap(v, sprite, x, y, 0, 0, 255);
+    }
+
+    ostrel::tessary::TileSequenceId sprite;
+};
+
+// A fresh game with the SDL owner that tile sets need and the test player
+// class installed.
+class game_level_test : public game_state_test {
+protected:
+    void SetUp() override
+    {
+        game_state_test::SetUp();
+        add_game_level_data();
+        test_player_class::entered_count = 0;
+        ostrel::tessary::game::set_player_class({test_player_class::make, test_player_class::entered});
+    }
+
+    void TearDown() override
+    {
+        game_state_test::TearDown();
+        ostrel::tessary::game::set_player_class({nullptr, nullptr});
+    }
+
+    // The level of a room of the test's own area, made current.
+    boost::shared_ptr<ostrel::tessary::Level> enter(const std::string& area, const std::string& room)
+    {
+        const boost::shared_ptr<ostrel::tessary::Level> l = ostrel::tessary::get_level(area + "/" + room);
+        ostrel::tessary::game::set_level(l);
+        ostrel::tessary::game::detail::level_name = area + "/" + room;
+        return l;
+    }
+
+    ostrel::tessary::sdl_system sdl;
+};
+
+}
+
+#endif
