@@ -9,7 +9,7 @@ packages=(
   libglew-dev libgl1-mesa-dev libglu1-mesa-dev
   libfreetype-dev
   libboost1.74-dev libboost-system1.74-dev libboost-filesystem1.74-dev libboost-iostreams1.74-dev
-  liblzma-dev libutfcpp-dev
+  liblzma-dev libutfcpp-dev libvorbis-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-serialization1.74-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils
   fonts-dejavu-core xz-utils

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and starts it. Arguments are passed to the program.
-# The data archives ("res00", "res00p", "res01", "res01p") are read from the
-# program's folder, build/.
+# Builds the game and its world and starts it. Arguments are passed to the
+# program. The build packs the world (world/) into the data archive "res00"
+# in the program's folder, build/, where the optional archives "res00p",
+# "res01" and "res01p" may be placed too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -11,17 +11,11 @@
 
 #include <unistd.h>
 
-#include <vorbis/vorbisenc.h>
+#include "sound_write/ogg_vorbis.hpp"
 
 namespace sound_fixtures {
 
 namespace {
-
-void append_page(std::string& out, const ogg_page& page)
-{
-    out.append(reinterpret_cast<const char*>(page.header), page.header_len);
-    out.append(reinterpret_cast<const char*>(page.body), page.body_len);
-}
 
 void put16(std::string& out, std::size_t at, unsigned value)
 {
@@ -40,55 +34,10 @@ void put32(std::string& out, std::size_t at, unsigned value)
 std::string ogg_beep(double seconds)
 {
     const int rate = 44100;
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, rate, 0.4f) != 0)
-        throw std::runtime_error("vorbis encoder refused its settings");
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-
-    std::string out;
-    ogg_packet header, header_comment, header_code;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &header_comment, &header_code);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &header_comment);
-    ogg_stream_packetin(&stream, &header_code);
-    ogg_page page;
-    while (ogg_stream_flush(&stream, &page))
-        append_page(out, page);
-
-    const int frames = static_cast<int>(seconds * rate);
-    float** buffer = vorbis_analysis_buffer(&dsp, frames);
-    for (int i = 0; i < frames; ++i)
-        buffer[0][i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * i / rate));
-    vorbis_analysis_wrote(&dsp, frames);
-    vorbis_analysis_wrote(&dsp, 0);
-
-    ogg_packet packet;
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-        vorbis_analysis(&block, nullptr);
-        vorbis_bitrate_addblock(&block);
-        while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-            ogg_stream_packetin(&stream, &packet);
-            while (ogg_stream_pageout(&stream, &page))
-                append_page(out, page);
-        }
-    }
-    while (ogg_stream_flush(&stream, &page))
-        append_page(out, page);
-
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * double(i) / rate));
+    return ostrel::tools::encode_ogg_vorbis(samples, rate);
 }
 
 std::string impulse_tracker_song()

@@ -1,0 +1,64 @@
+// The real program run headless on the world that the build packs, the way
+// a player starts it. Only what the program does today is driven here: it
+// starts, plays its first screens and shuts down in order.
+
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "ostrel/tessary/main/program/program_run.hpp"
+
+namespace {
+
+using namespace program_test;
+
+class world_run : public lantrix_saga_run {
+protected:
+    world_run()
+    {
+        fs::copy_file(WORLD_ARCHIVE, game_folder() / "res00", fs::copy_options::overwrite_existing);
+    }
+
+    // Effects and music on: the sound system opens on the dummy driver.
+    void switch_sound_on() { write_file(user_folder() + "/config", "[audio]\neffects=on\nmusic=on\n\n"); }
+
+    // The log without the sound system's report of its channels, which
+    // depends on the audio driver.
+    std::vector<std::string> logged_without_channels() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : logged())
+            if (line.find("channels available") == std::string::npos)
+                lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(world_run, the_program_starts_on_the_world_and_shuts_down_in_order)
+{
+    EXPECT_EQ(run(), 0) << stderr_text;
+    EXPECT_EQ(logged(), normal_start + normal_shutdown);
+    EXPECT_EQ(stderr_text.find("Unable to open file '" + (game_folder() / "res00").string() + "'"),
+              std::string::npos);
+}
+
+TEST_F(world_run, play_intro_plays_the_intro_cutscene_and_ends)
+{
+    switch_sound_on();
+    EXPECT_EQ(run({"play", "intro"}), 0) << stderr_text;
+    EXPECT_EQ(logged_without_channels(), normal_start + normal_shutdown);
+}
+
+// The stress test switches between the songs "main", "guild", "tunnels" and
+// "rain" of the world, waiting a second after each of the last 15.
+TEST_F(world_run, the_music_stress_test_plays_the_worlds_songs)
+{
+    switch_sound_on();
+    EXPECT_EQ(run({"--stress-test"}), 0) << stderr_text;
+    const std::vector<std::string> stress_test = {"Stress testing music...", "Finished stress tests."};
+    EXPECT_EQ(logged_without_channels(), normal_start + stress_test + normal_shutdown);
+}
+
+}
