@@ -21,16 +21,27 @@ value evaluated(const Node& node, ExecutionContext& ec)
     return joined(n, object_result);
 }
 
+// What the operators with an integer case share.
+class integer_operator_node : public BinaryExpression {
+public:
+    using BinaryExpression::BinaryExpression;
+    // A node that assigns this node's result to local slot lhs; `self` is
+    // this node's own handle.
+    virtual code_ptr assigned_to(int lhs, const code_ptr& self) const = 0;
+};
+
 // A two-operand operator whose integer case is `ints`. The caller's value
 // holds each operand that turns out to be an object, so that two integers
 // need no value of their own.
 template <int (*ints)(int, int)>
-class integer_operator final : public BinaryExpression {
+class integer_operator final : public integer_operator_node {
 public:
     integer_operator(binary_operator_fn fn, code_ptr l, code_ptr r)
-        : BinaryExpression(fn, std::move(l), std::move(r)), left(this->l), right(this->r)
+        : integer_operator_node(fn, std::move(l), std::move(r)), left(this->l), right(this->r)
     {
     }
+
+    code_ptr assigned_to(int lhs, const code_ptr& self) const override;
 
     value operator()(ExecutionContext& ec) const override { return evaluated(*this, ec); }
 
@@ -88,6 +99,12 @@ public:
 private:
     const integer_operator<ints>& op;
 };
+
+template <int (*ints)(int, int)>
+code_ptr integer_operator<ints>::assigned_to(int lhs, const code_ptr& self) const
+{
+    return boost::make_shared<assigned_operator<ints>>(lhs, self);
+}
 
 // s[i]. A list's item is read where it lies.
 class index_expression final : public BinaryExpression {
@@ -176,40 +193,28 @@ code_ptr make_unary(unary_operator_fn fn, code_ptr e)
     return boost::make_shared<Node>(fn, std::move(e));
 }
 
-// The assignment of e when e is the operator `ints`, else null.
-template <int (*ints)(int, int)>
-code_ptr make_assigned(int lhs, const code_ptr& e)
-{
-    if (!dynamic_cast<const integer_operator<ints>*>(e.get()))
-        return code_ptr();
-    return boost::make_shared<assigned_operator<ints>>(lhs, e);
-}
-
-namespace ints = integer_operators;
-
-// The operators with an integer case: their functions and node classes.
-const struct {
-    binary_operator_fn fn;
-    code_ptr (*make)(binary_operator_fn, code_ptr, code_ptr);
-    code_ptr (*make_assigned)(int, const code_ptr&);
-} integer_operators_table[] = {
-    {add_v, make_binary<integer_operator<ints::add>>, make_assigned<ints::add>},
-    {sub_v, make_binary<integer_operator<ints::sub>>, make_assigned<ints::sub>},
-    {mult_v, make_binary<integer_operator<ints::mult>>, make_assigned<ints::mult>},
-    {divide_v, make_binary<integer_operator<ints::divide>>, make_assigned<ints::divide>},
-    {mod_v, make_binary<integer_operator<ints::mod>>, make_assigned<ints::mod>},
-    {less_v, make_binary<integer_operator<ints::less>>, make_assigned<ints::less>},
-    {greater_v, make_binary<integer_operator<ints::greater>>, make_assigned<ints::greater>},
-    {less_eq_v, make_binary<integer_operator<ints::less_eq>>, make_assigned<ints::less_eq>},
-    {greater_eq_v, make_binary<integer_operator<ints::greater_eq>>, make_assigned<ints::greater_eq>},
-    {equal_v, make_binary<integer_operator<ints::equal>>, make_assigned<ints::equal>},
-    {not_equal_v, make_binary<integer_operator<ints::not_equal>>, make_assigned<ints::not_equal>},
-};
-
 }
 
 code_ptr make_binary_expression(binary_operator_fn fn, code_ptr l, code_ptr r)
 {
+    namespace ints = integer_operators;
+    // The operators with an integer case: their functions and node classes.
+    static const struct {
+        binary_operator_fn fn;
+        code_ptr (*make)(binary_operator_fn, code_ptr, code_ptr);
+    } integer_operators_table[] = {
+        {add_v, make_binary<integer_operator<ints::add>>},
+        {sub_v, make_binary<integer_operator<ints::sub>>},
+        {mult_v, make_binary<integer_operator<ints::mult>>},
+        {divide_v, make_binary<integer_operator<ints::divide>>},
+        {mod_v, make_binary<integer_operator<ints::mod>>},
+        {less_v, make_binary<integer_operator<ints::less>>},
+        {greater_v, make_binary<integer_operator<ints::greater>>},
+        {less_eq_v, make_binary<integer_operator<ints::less_eq>>},
+        {greater_eq_v, make_binary<integer_operator<ints::greater_eq>>},
+        {equal_v, make_binary<integer_operator<ints::equal>>},
+        {not_equal_v, make_binary<integer_operator<ints::not_equal>>},
+    };
     for (const auto& op : integer_operators_table)
         if (op.fn == fn)
             return op.make(fn, std::move(l), std::move(r));
@@ -229,9 +234,8 @@ code_ptr make_unary_expression(unary_operator_fn fn, code_ptr e)
 
 code_ptr make_local_assignment(int lhs, code_ptr e)
 {
-    for (const auto& op : integer_operators_table)
-        if (code_ptr assignment = op.make_assigned(lhs, e))
-            return assignment;
+    if (const auto* op = dynamic_cast<const integer_operator_node*>(e.get()))
+        return op->assigned_to(lhs, e);
     return boost::make_shared<LocalAssignment>(lhs, std::move(e));
 }
 
