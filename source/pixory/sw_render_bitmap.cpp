@@ -147,23 +147,36 @@ void walk(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y, co
     }
 }
 
+// One row of the plain blend; `step` is 1, or -1 for a mirrored row. The
+// pointers never overlap, which lets the loop vectorise without checks.
+inline void plain_row(unsigned int* __restrict target, const unsigned int* __restrict source, int n, int step)
+{
+    if (step == 1)
+        for (int i = 0; i < n; ++i)
+            target[i] = plain_over(source[i], target[i]);
+    else
+        for (int i = 0; i < n; ++i)
+            target[i] = plain_over(source[-i], target[i]);
+}
+
 // The common case of sprites and tiles, mirrored or not: whole source rows
-// in the destination's own layout. Opaque rows are copied.
-void plain_rows(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y,
-                const SDL_Rect& r, const source_walk& w)
+// in the destination's own layout. Opaque rows are copied. Nearly all of a
+// frame's time is spent here, so the loop is built twice, for AVX2 and for
+// the SSE2 that every x86-64 has, and the loader picks the widest one the
+// processor runs; both compute the same integers, so the pixels match.
+__attribute__((target_clones("avx2", "default"))) void plain_rows(unsigned int* dst, int pitch,
+                                                                  const bitmap_data& src, int x, int y,
+                                                                  const SDL_Rect& r, const source_walk& w)
 {
     const bool copy = w.pixel_step == 1 && src.is_opaque();
+    const unsigned int* const pixels = src[0];
     for (int j = 0; j < r.h; ++j) {
-        const unsigned int* __restrict source = src[0] + w.first + j * w.row_step;
-        unsigned int* __restrict target = dst + std::ptrdiff_t(y + j) * pitch + x;
+        const unsigned int* source = pixels + w.first + j * w.row_step;
+        unsigned int* target = dst + std::ptrdiff_t(y + j) * pitch + x;
         if (copy)
             std::memcpy(target, source, r.w * sizeof(unsigned int));
-        else if (w.pixel_step == 1)
-            for (int i = 0; i < r.w; ++i)
-                target[i] = plain_over(source[i], target[i]);
         else
-            for (int i = 0; i < r.w; ++i)
-                target[i] = plain_over(source[-i], target[i]);
+            plain_row(target, source, r.w, int(w.pixel_step));
     }
 }
 

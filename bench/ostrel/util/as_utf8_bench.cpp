@@ -24,14 +24,42 @@ const std::string& mixed_text()
     return text;
 }
 
-void as_utf8_mixed_crlf(benchmark::State& state)
+// The same size of ASCII lines of 20 to 80 bytes with CR LF line ends, as an
+// editor on Windows saves plain definition files.
+const std::string& ascii_text()
 {
-    const std::string& text = mixed_text();
+    static const std::string text = [] {
+        std::mt19937 random(2);
+        std::string t;
+        while (t.size() < 4 * 1024 * 1024) {
+            t += std::string(random() % 8 * 4, ' ');
+            for (unsigned n = 20 + random() % 60; n > 0; --n)
+                t += char('a' + random() % 26);
+            t += "\r\n";
+        }
+        return t;
+    }();
+    return text;
+}
+
+void run_as_utf8(benchmark::State& state, const std::string& text)
+{
     for (auto _ : state)
         benchmark::DoNotOptimize(ostrel::as_utf8(text));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
+
+void as_utf8_mixed_crlf(benchmark::State& state)
+{
+    run_as_utf8(state, mixed_text());
+}
 BENCHMARK(as_utf8_mixed_crlf);
+
+void as_utf8_ascii_crlf(benchmark::State& state)
+{
+    run_as_utf8(state, ascii_text());
+}
+BENCHMARK(as_utf8_ascii_crlf);
 
 // The ceiling: copying the same bytes.
 void memcpy_same_bytes(benchmark::State& state)

@@ -1,7 +1,11 @@
 #include "ostrel/util/utf8.hpp"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <utf8.h>
@@ -23,19 +27,6 @@ void check_code_point(std::uint32_t code_point)
 {
     if (is_noncharacter(code_point))
         throw utf8::invalid_code_point(code_point);
-}
-
-bool is_valid_utf8(const std::string& text)
-{
-    auto it = text.begin();
-    while (it != text.end()) {
-        std::uint32_t code_point = 0;
-        if (utf8::internal::validate_next(it, text.end(), code_point) != utf8::internal::UTF8_OK)
-            return false;
-        if (is_noncharacter(code_point))
-            return false;
-    }
-    return true;
 }
 
 std::string convert_utf16_to_utf8(const std::string& bytes)
@@ -64,41 +55,171 @@ std::string convert_utf16_to_utf8(const std::string& bytes)
     return result;
 }
 
-void normalise_line_ends(std::string& text)
+// An automaton that accepts exactly well-formed UTF-8: no overlong forms,
+// no surrogates, nothing beyond U+10FFFF, no sequence cut short; the
+// sequences that utf8-cpp's validate_next accepts. A state is a bit offset
+// into the rows of the table below.
+namespace utf8_automaton {
+
+enum state : unsigned {
+    accept = 0,
+    reject = 6,
+    one_more = 12,
+    two_more = 18,
+    three_more = 24,
+    after_e0 = 30,
+    after_ed = 36,
+    after_f0 = 42,
+    after_f4 = 48,
+};
+constexpr state states[] = {accept, reject, one_more, two_more, three_more, after_e0, after_ed, after_f0, after_f4};
+
+constexpr state next(state from, unsigned b)
 {
-    std::string::size_type out = 0;
-    for (std::string::size_type in = 0; in < text.size(); ++in) {
-        if (text[in] != '\r') {
-            text[out++] = text[in];
-        } else if (in + 1 >= text.size() || text[in + 1] != '\n') {
-            text[out++] = '\n';
-        }
-        // A CR followed by LF is dropped; the LF is copied next.
+    const bool continuation = b >= 0x80 && b <= 0xBF;
+    switch (from) {
+    case accept:
+        if (b < 0x80)
+            return accept;
+        if (b >= 0xC2 && b <= 0xDF)
+            return one_more;
+        if (b == 0xE0)
+            return after_e0;
+        if (b == 0xED)
+            return after_ed;
+        if (b >= 0xE1 && b <= 0xEF)
+            return two_more;
+        if (b == 0xF0)
+            return after_f0;
+        if (b >= 0xF1 && b <= 0xF3)
+            return three_more;
+        return b == 0xF4 ? after_f4 : reject;
+    case one_more:
+        return continuation ? accept : reject;
+    case two_more:
+        return continuation ? one_more : reject;
+    case three_more:
+        return continuation ? two_more : reject;
+    // Each of these excludes the overlong forms, the surrogates or what lies
+    // beyond U+10FFFF.
+    case after_e0:
+        return b >= 0xA0 && b <= 0xBF ? one_more : reject;
+    case after_ed:
+        return b >= 0x80 && b <= 0x9F ? one_more : reject;
+    case after_f0:
+        return b >= 0x90 && b <= 0xBF ? two_more : reject;
+    case after_f4:
+        return b >= 0x80 && b <= 0x8F ? two_more : reject;
+    case reject:
+        break;
     }
-    text.resize(out);
+    return reject;
+}
+
+// Row b holds, at the bit offset of each state, the state that byte b leads
+// to. Indexed by the byte alone, so that from byte to byte the only chain of
+// dependent work is one shift.
+constexpr std::array<std::uint64_t, 256> make_rows()
+{
+    std::array<std::uint64_t, 256> rows{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (state s : states)
+            rows[b] |= std::uint64_t(next(s, b)) << s;
+    return rows;
+}
+
+constexpr std::array<std::uint64_t, 256> rows = make_rows();
+
+// The state after byte b from state s, which may carry bits above its six.
+inline std::uint64_t step(std::uint64_t s, unsigned char b)
+{
+    return rows[b] >> (s & 63);
+}
+
+}
+
+// U+FFFE and U+FFFF, which utf8-cpp accepts, in text that is otherwise
+// valid: there EF is always a lead byte.
+bool has_noncharacter(std::string_view text)
+{
+    for (std::size_t at = text.find("\xEF\xBF"); at != std::string_view::npos; at = text.find("\xEF\xBF", at + 1))
+        if (at + 2 < text.size() && static_cast<unsigned char>(text[at + 2]) >= 0xBE)
+            return true;
+    return false;
+}
+
+// Each byte as it goes out: CR as LF, every other byte as it is.
+constexpr std::array<char, 256> make_line_end_bytes()
+{
+    std::array<char, 256> bytes{};
+    for (unsigned b = 0; b < 256; ++b)
+        bytes[b] = static_cast<char>(b == '\r' ? '\n' : b);
+    return bytes;
+}
+
+constexpr std::array<char, 256> line_end_bytes = make_line_end_bytes();
+
+// Copies the text from `in` to `out` with CR LF and lone CR turned into LF,
+// and validates it as UTF-8 on the way. A few table reads and no branch per
+// byte, so that text that mixes ASCII, CR LF and accented letters costs no
+// mispredictions. `out` has room for the whole text. Returns the end of the
+// output and whether the text was valid.
+std::pair<char*, bool> validated_with_line_ends(const char* in, const char* end, char* out)
+{
+    std::uint64_t state = utf8_automaton::accept;
+    const auto take = [&](const char* at) {
+        const unsigned char c = static_cast<unsigned char>(*at);
+        state = utf8_automaton::step(state, c);
+        *out = line_end_bytes[c];
+        // Every byte is written, and the output moves on except over a CR
+        // before LF, which the LF then overwrites.
+        out += std::memcmp(at, "\r\n", 2) != 0;
+    };
+    const std::size_t size = std::size_t(end - in);
+    std::size_t i = 0;
+    // Eight at a time, each reading the byte after it too; unrolled, the
+    // loop's own counting is shared by the eight.
+    for (; i + 8 < size; i += 8) {
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k)
+            take(in + i + k);
+    }
+    for (; i + 1 < size; ++i)
+        take(in + i);
+    if (i < size) {
+        state = utf8_automaton::step(state, static_cast<unsigned char>(in[i]));
+        *out++ = line_end_bytes[static_cast<unsigned char>(in[i])];
+    }
+    const bool valid = (state & 63) == utf8_automaton::accept && !has_noncharacter(std::string_view(in, size));
+    return {out, valid};
+}
+
+// The text with its line ends normalised, "Invalid utf8" logged when it is
+// not valid UTF-8.
+std::string normalised(const char* begin, const char* end)
+{
+    std::string text(std::size_t(end - begin), '\0');
+    const auto [text_end, valid] = validated_with_line_ends(begin, end, text.data());
+    text.resize(std::size_t(text_end - text.data()));
+    if (!valid)
+        log(error_level, "Invalid utf8");
+    return text;
 }
 
 }
 
 std::string as_utf8(const std::string& bytes)
 {
-    std::string text;
     if (bytes.size() >= 3 && utf8::starts_with_bom(bytes.begin(), bytes.end())) {
         // A UTF-16 mark after a UTF-8 one is left alone.
-        text.assign(bytes, 3, std::string::npos);
-    } else if (bytes.size() >= 2
-               && ((bytes[0] == '\xFF' && bytes[1] == '\xFE')
-                   || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
-        text = convert_utf16_to_utf8(bytes);
-    } else {
-        text = bytes;
+        return normalised(bytes.data() + 3, bytes.data() + bytes.size());
     }
-
-    if (!is_valid_utf8(text))
-        log(error_level, "Invalid utf8");
-
-    normalise_line_ends(text);
-    return text;
+    if (bytes.size() >= 2
+        && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+        const std::string text = convert_utf16_to_utf8(bytes);
+        return normalised(text.data(), text.data() + text.size());
+    }
+    return normalised(bytes.data(), bytes.data() + bytes.size());
 }
 
 std::string as_utf8(const std::wstring& text)

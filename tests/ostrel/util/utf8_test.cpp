@@ -1,7 +1,11 @@
 #include "ostrel/util/utf8.hpp"
 
+#include <random>
+
 #include <utf8.h>
 #include <gtest/gtest.h>
+
+#include "support/recording_logger.hpp"
 
 namespace {
 
@@ -62,6 +66,70 @@ TEST(as_utf8, normalisation_table)
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(count_lines(logged, "Invalid utf8\n"), c.invalid_reports);
     }
+}
+
+// The rule by its definition: utf8-cpp's validate_next from the start, with
+// the two noncharacters refused, and every CR handled on its own.
+bool reference_valid(const std::string& text)
+{
+    auto it = text.begin();
+    while (it != text.end()) {
+        std::uint32_t code_point = 0;
+        if (utf8::internal::validate_next(it, text.end(), code_point) != utf8::internal::UTF8_OK
+            || code_point == 0xFFFE || code_point == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+std::string reference_line_ends(const std::string& text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r')
+            result += text[i];
+        else if (i + 1 == text.size() || text[i + 1] != '\n')
+            result += '\n';
+    return result;
+}
+
+// Every string of up to three bytes from a set that holds each kind of byte
+// (ASCII, CR, LF, the edges of every continuation range, every kind of lead
+// byte, bytes that never occur), and random longer strings of them: the
+// text and the "Invalid utf8" report agree with the rule's definition.
+TEST(as_utf8, validity_and_line_ends_agree_with_the_definition)
+{
+    const unsigned char kinds[] = {0x00, '\r', '\n', 'a', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBD, 0xBE, 0xBF, 0xC0,
+                                   0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xFF};
+    std::vector<std::string> inputs{""};
+    for (std::size_t first = 0, length = 1; length <= 3; ++length) {
+        const std::size_t last = inputs.size();
+        for (std::size_t i = first; i < last; ++i)
+            for (unsigned char b : kinds)
+                inputs.push_back(inputs[i] + char(b));
+        first = last;
+    }
+    std::mt19937 random(3);
+    for (int n = 0; n < 30000; ++n) {
+        std::string text;
+        for (int length = int(random() % 40); length > 0; --length)
+            text += char(kinds[random() % std::size(kinds)]);
+        inputs.push_back(text);
+    }
+    lantrix_test::recording_logger sink;
+    testing::internal::CaptureStderr();
+    for (const std::string& input : inputs) {
+        // Not a byte-order mark: those take other paths.
+        const std::string text = "x" + input;
+        const std::size_t reports = sink.lines.size();
+        const std::string result = as_utf8(text);
+        const bool reported = sink.lines.size() != reports;
+        if (result != reference_line_ends(text) || reported == reference_valid(text)) {
+            ADD_FAILURE() << "input bytes " << testing::PrintToString(text);
+            break;
+        }
+    }
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(as_utf8, utf16_errors_reach_the_caller)

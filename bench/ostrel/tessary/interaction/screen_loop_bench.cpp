@@ -1,5 +1,7 @@
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -20,8 +22,11 @@ namespace {
 using namespace ostrel::tessary;
 
 // Frames per second of the screen loop with nothing to do, against the
-// ceiling of SDL presenting a surface of the same size. Run by hand, with
-// SDL_VIDEODRIVER=x11 under a display for a real window.
+// ceiling of SDL presenting a surface of the same size. On the dummy video
+// driver SDL_Flip shows nothing and costs nothing, so a second peer does the
+// work of a real frame itself: it clears the surface, as the idle screen
+// does, and copies the frame out, as a window system does to show it. Run by
+// hand, also with SDL_VIDEODRIVER=x11 under a display for a real window.
 
 const int steps_per_iteration = 10;
 
@@ -92,5 +97,22 @@ void bare_sdl_flip(benchmark::State& state)
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(bare_sdl_flip)->Arg(1)->Arg(4)->UseRealTime();
+
+void sdl_clear_copy_out_and_flip(benchmark::State& state)
+{
+    lantrix_bench::software_screen();
+    const int zoom = int(state.range(0));
+    SDL_Surface* screen = SDL_SetVideoMode(640 * zoom, 480 * zoom, 32, SDL_SWSURFACE);
+    std::vector<char> shown(std::size_t(screen->pitch) * std::size_t(screen->h));
+    for (auto _ : state) {
+        SDL_FillRect(screen, nullptr, 0);
+        std::memcpy(shown.data(), screen->pixels, shown.size());
+        benchmark::ClobberMemory();
+        SDL_Flip(screen);
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(sdl_clear_copy_out_and_flip)->Arg(1)->Arg(4)->UseRealTime();
 
 }

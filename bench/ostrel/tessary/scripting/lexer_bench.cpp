@@ -1,22 +1,15 @@
 // Lexing a few MB of definition text, side by side with Lua 5.4's own parser
-// ("luac5.4 -p") on a Lua file of the same size, timed in the same run.
+// ("luac5.4 -p") on a Lua file of the same size, timed in the same run. The
+// lexer's peak memory ("peak_MB") is reported beside what the tokens
+// themselves take ("tokens_MB").
 
-#include <spawn.h>
-#include <stdlib.h>
-#include <unistd.h>
-#include <sys/wait.h>
-
-#include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "luac_peer.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -76,6 +69,18 @@ std::string lua_text()
     return text;
 }
 
+// The memory of the tokens: their vector's items and the texts too long to
+// live inside a token.
+double tokens_mb(const std::vector<ostrel::tessary::token>& tokens)
+{
+    const std::size_t inline_text = std::string().capacity();
+    std::size_t bytes = tokens.size() * sizeof(ostrel::tessary::token);
+    for (const ostrel::tessary::token& t : tokens)
+        if (t.text.capacity() > inline_text)
+            bytes += t.text.capacity() + 1;
+    return double(bytes) / (1 << 20);
+}
+
 // With `reuse_vector` the token vector keeps its memory from one pass to the
 // next, as when one vector serves many files; otherwise every pass starts
 // with a new vector and pays the first touch of its pages.
@@ -96,46 +101,22 @@ void lex_definitions(benchmark::State& state, bool reuse_vector)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(state.iterations() * tokens_per_pass),
                                                     benchmark::Counter::kIsRate);
+    if (!reuse_vector) {
+        state.counters["tokens_MB"] = tokens_mb(tokens);
+        std::vector<ostrel::tessary::token>().swap(tokens);
+        state.counters["peak_MB"] = lantrix_bench::peak_growth_mb([&] {
+            std::vector<ostrel::tessary::token> fresh;
+            ostrel::tessary::lex(text, fresh, "monsters/goblin.txt");
+            benchmark::DoNotOptimize(fresh.data());
+        });
+    }
 }
 BENCHMARK_CAPTURE(lex_definitions, reused_vector, true)->MinTime(2.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(lex_definitions, new_vector, false)->Unit(benchmark::kMillisecond);
 
-// One run of "luac5.4 -p" over the file, started without a shell; false when
-// it cannot be run or rejects the file.
-bool run_luac(const std::string& path)
-{
-    std::string program = "luac5.4", flag = "-p", file = path;
-    char* argv[] = {program.data(), flag.data(), file.data(), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, "luac5.4", nullptr, nullptr, argv, environ) != 0)
-        return false;
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void lua_parse_same_size(benchmark::State& state)
 {
-    const std::string text = lua_text();
-    char path[] = "/tmp/lexer_bench_XXXXXX.lua";
-    const int fd = mkstemps(path, 4);
-    if (fd < 0) {
-        state.SkipWithError("cannot create a temporary file");
-        return;
-    }
-    close(fd);
-    std::ofstream(path, std::ios::binary) << text;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const bool ok = run_luac(path);
-        const auto stop = std::chrono::steady_clock::now();
-        if (!ok) {
-            state.SkipWithError("luac5.4 -p failed (is Debian's lua5.4 installed?)");
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-    }
-    std::remove(path);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    lantrix_bench::run_luac_benchmark(state, lua_text());
 }
 BENCHMARK(lua_parse_same_size)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,14 @@ using namespace script_test;
 
 const int loop_length = 1000;
 
+// The test host's context, with its globals kept by name as the game keeps
+// them but without the test's trace, which would grow with every pass.
+class bench_context : public test_context {
+public:
+    value get_global(const std::string& name) override { return globals[name]; }
+    value set_global(const std::string& name, value v) override { return globals[name] = v; }
+};
+
 // The test host's compiler, the script compiled with the arguments a and r,
 // and a context whose own object is a test object.
 struct compiled_script {
@@ -37,7 +45,7 @@ struct compiled_script {
     std::vector<token> tokens;
     test_compiler compiler;
     Script script;
-    test_context context;
+    bench_context context;
     value range;
 };
 
@@ -65,6 +73,9 @@ struct lua_script {
         lua_setfield(L, -2, "__index");
         lua_setmetatable(L, -2);
         lua_setglobal(L, "o");
+        // A table in the place of the script's own object.
+        lua_newtable(L);
+        lua_setglobal(L, "self");
         if (luaL_loadstring(L, source.c_str()) != LUA_OK)
             throw std::runtime_error(lua_tostring(L, -1));
         function = luaL_ref(L, LUA_REGISTRYINDEX);
@@ -110,6 +121,19 @@ const program method_calls = {
     "o = obj()\nfor i in r: o.bump(i)\nreturn o.bump(0)\n",
     "local a, n = ...\nfor i = 0, n - 1 do o:bump(i) end\nreturn o:bump(0)\n",
     loop_length};
+const program string_handling = {
+    "n = 0\nfor i in r:\n    t = \"ab\" + \"cd\"\n    if t == \"abcd\": n = n + 1\nreturn n\n",
+    "local a, n = ...\nlocal p, q = \"ab\", \"cd\"\nlocal c = 0\nfor i = 0, n - 1 do\n  local t = p .. q\n"
+    "  if t == \"abcd\" then c = c + 1 end\nend\nreturn c\n",
+    loop_length};
+const program global_variables = {
+    "$g = 0\nfor i in r: $g = $g + i\nreturn $g\n",
+    "local a, n = ...\ng = 0\nfor i = 0, n - 1 do g = g + i end\nreturn g\n",
+    loop_length};
+const program self_attributes = {
+    "@hp = 0\nfor i in r: @hp = @hp + i\nreturn @hp\n",
+    "local a, n = ...\nself.hp = 0\nfor i = 0, n - 1 do self.hp = self.hp + i end\nreturn self.hp\n",
+    loop_length};
 const program ending_in_return = {
     "if a > 5:\n    return a - 1\nreturn a + 1\n",
     "local a = ...\nif a > 5 then\n  return a - 1\nend\nreturn a + 1\n",
@@ -146,6 +170,12 @@ BENCHMARK_CAPTURE(script_run, host_function_calls, host_function_calls);
 BENCHMARK_CAPTURE(lua_run, host_function_calls, host_function_calls);
 BENCHMARK_CAPTURE(script_run, method_calls, method_calls);
 BENCHMARK_CAPTURE(lua_run, method_calls, method_calls);
+BENCHMARK_CAPTURE(script_run, string_handling, string_handling);
+BENCHMARK_CAPTURE(lua_run, string_handling, string_handling);
+BENCHMARK_CAPTURE(script_run, global_variables, global_variables);
+BENCHMARK_CAPTURE(lua_run, global_variables, global_variables);
+BENCHMARK_CAPTURE(script_run, self_attributes, self_attributes);
+BENCHMARK_CAPTURE(lua_run, self_attributes, self_attributes);
 BENCHMARK_CAPTURE(script_run, ending_in_return, ending_in_return);
 BENCHMARK_CAPTURE(lua_run, ending_in_return, ending_in_return);
 

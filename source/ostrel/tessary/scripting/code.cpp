@@ -27,6 +27,16 @@ value sequence_item(const value& s, int i)
     return o->get_item(value(i));
 }
 
+// The same for the items of a list: read where they lie. A list only grows,
+// so an item below the length asked before the loop is always there.
+void store_item(value& slot, const value& s, const list_object* list, int i)
+{
+    if (list)
+        slot = list->item(i);
+    else
+        slot = sequence_item(s, i);
+}
+
 
 // The evaluated arguments of one call, in a vector taken from the context's
 // spares and given back, emptied, when the call is over.
@@ -72,20 +82,41 @@ std::vector<value> argument_list::operator()(ExecutionContext& ec) const
 
 void argument_list::evaluate_into(ExecutionContext& ec, std::vector<value>& values) const
 {
-    // Slots first, then the arguments in order into them.
-    const std::size_t first = values.size();
-    values.resize(first + args.size());
-    for (std::size_t i = 0; i < args.size(); ++i)
-        values[first + i] = (*args[i])(ec);
+    // Each argument is evaluated in order straight into its slot. Nothing
+    // that runs meanwhile can reach this vector, so the slot stays put.
+    values.reserve(values.size() + args.size());
+    for (const code_ptr& arg : args) {
+        value& slot = values.emplace_back();
+        const maybe_int n = arg->evaluate_int(ec, slot);
+        if (n.has_int())
+            slot = value(n.get());
+    }
     if (spread) {
         const value s = (*spread)(ec);
         const int n = sequence_length(s);
+        const list_object* list = list_object::held_by(s);
         for (int i = 0; i < n; ++i)
-            values.push_back(sequence_item(s, i));
+            store_item(values.emplace_back(), s, list, i);
     }
 }
 
+maybe_int object_stored(const value& v, value& object_result)
+{
+    object_result = v;
+    return maybe_int::none();
+}
+
 Code::~Code() = default;
+
+maybe_int Code::evaluate_int(ExecutionContext& ec, value& object_result) const
+{
+    return split_value((*this)(ec), object_result);
+}
+
+void Code::execute(ExecutionContext& ec) const
+{
+    (*this)(ec);
+}
 
 Literal::Literal(const value& val) : val(val)
 {
@@ -94,6 +125,11 @@ Literal::Literal(const value& val) : val(val)
 value Literal::operator()(ExecutionContext&) const
 {
     return val;
+}
+
+maybe_int Literal::evaluate_int(ExecutionContext&, value& object_result) const
+{
+    return split_copy(val, object_result);
 }
 
 ListExpression::ListExpression(std::vector<code_ptr> items) : items(std::move(items))
@@ -114,8 +150,12 @@ LocalVariable::LocalVariable(int id) : id(id)
 
 value LocalVariable::operator()(ExecutionContext& ec) const
 {
-    OSTREL_ASSERT(this->id >= 0 && unsigned(this->id) < ec.local_vars.size());
-    return ec.local_vars[id];
+    return slot(ec);
+}
+
+maybe_int LocalVariable::evaluate_int(ExecutionContext& ec, value& object_result) const
+{
+    return split_copy(slot(ec), object_result);
 }
 
 LocalAssignment::LocalAssignment(int lhs, code_ptr e) : lhs(lhs), e(std::move(e))
@@ -124,10 +164,28 @@ LocalAssignment::LocalAssignment(int lhs, code_ptr e) : lhs(lhs), e(std::move(e)
 
 value LocalAssignment::operator()(ExecutionContext& ec) const
 {
-    OSTREL_ASSERT(this->lhs >= 0 && unsigned(this->lhs) < ec.local_vars.size());
+    slot(ec);
     value v = (*e)(ec);
     ec.local_vars[lhs] = v;
     return v;
+}
+
+maybe_int LocalAssignment::evaluate_int(ExecutionContext& ec, value& object_result) const
+{
+    slot(ec);
+    const maybe_int n = e->evaluate_int(ec, object_result);
+    if (n.has_int())
+        ec.local_vars[lhs] = value(n.get());
+    else
+        ec.local_vars[lhs] = object_result;
+    return n;
+}
+
+void LocalAssignment::execute(ExecutionContext& ec) const
+{
+    slot(ec);
+    value object_result;
+    store(ec, e->evaluate_int(ec, object_result), object_result);
 }
 
 GlobalVariable::GlobalVariable(std::string name) : name(std::move(name))
@@ -232,52 +290,16 @@ value UnaryExpression::operator()(ExecutionContext& ec) const
     return fn((*e)(ec));
 }
 
-BinaryExpression::in_place_operand::in_place_operand(const Code* node)
-{
-    if (const Literal* l = dynamic_cast<const Literal*>(node))
-        literal = &l->val;
-    else if (const LocalVariable* v = dynamic_cast<const LocalVariable*>(node))
-        slot = v->id;
-}
-
-const value* BinaryExpression::in_place_operand::read(ExecutionContext& ec) const
-{
-    if (literal)
-        return literal;
-    if (slot < 0)
-        return nullptr;
-    OSTREL_ASSERT(this->slot >= 0 && unsigned(this->slot) < ec.local_vars.size());
-    return &ec.local_vars[slot];
-}
-
 BinaryExpression::BinaryExpression(value (*fn)(value, value), code_ptr l, code_ptr r)
-    : fn(fn), l(std::move(l)), r(std::move(r)), int_fn(int_form_of(fn)), left_operand(this->l.get()),
-      right_operand(this->r.get())
+    : fn(fn), l(std::move(l)), r(std::move(r))
 {
-}
-
-value BinaryExpression::apply(const value& left, const value& right) const
-{
-    if (int_fn && left.is_int() && right.is_int())
-        return value(int_fn(left.to_int(), right.to_int()));
-    return fn(left, right);
 }
 
 value BinaryExpression::operator()(ExecutionContext& ec) const
 {
-    // The left operand runs first. It is read in place only when the right
-    // one is too: evaluating the right operand could change it. Nothing runs
-    // between taking an operand's place and using it, so no evaluation can
-    // move the local slots under it.
-    if (right_operand.is_in_place()) {
-        if (const value* left = left_operand.read(ec))
-            return apply(*left, *right_operand.read(ec));
-        const value left = (*l)(ec);
-        return apply(left, *right_operand.read(ec));
-    }
-    const value left = (*l)(ec);
-    const value right = (*r)(ec);
-    return apply(left, right);
+    value left = (*l)(ec);
+    value right = (*r)(ec);
+    return fn(std::move(left), std::move(right));
 }
 
 AndExpression::AndExpression(code_ptr l, code_ptr r) : l(std::move(l)), r(std::move(r))
@@ -286,9 +308,16 @@ AndExpression::AndExpression(code_ptr l, code_ptr r) : l(std::move(l)), r(std::m
 
 value AndExpression::operator()(ExecutionContext& ec) const
 {
-    if (!is_true((*l)(ec)))
+    if (!is_true_when_evaluated(*l, ec))
         return value();
     return (*r)(ec);
+}
+
+maybe_int AndExpression::evaluate_int(ExecutionContext& ec, value& object_result) const
+{
+    if (!is_true_when_evaluated(*l, ec))
+        return 0;
+    return r->evaluate_int(ec, object_result);
 }
 
 OrExpression::OrExpression(code_ptr l, code_ptr r) : l(std::move(l)), r(std::move(r))
@@ -303,6 +332,14 @@ value OrExpression::operator()(ExecutionContext& ec) const
     return (*r)(ec);
 }
 
+maybe_int OrExpression::evaluate_int(ExecutionContext& ec, value& object_result) const
+{
+    const maybe_int left = l->evaluate_int(ec, object_result);
+    if (!left.has_int() || left.get() != 0)
+        return left;
+    return r->evaluate_int(ec, object_result);
+}
+
 IfStatement::IfStatement(code_ptr cond, code_ptr then_code, code_ptr else_code)
     : cond(std::move(cond)), then_code(std::move(then_code)), else_code(std::move(else_code))
 {
@@ -310,11 +347,28 @@ IfStatement::IfStatement(code_ptr cond, code_ptr then_code, code_ptr else_code)
 
 value IfStatement::operator()(ExecutionContext& ec) const
 {
-    if (is_true((*cond)(ec)))
+    if (is_true_when_evaluated(*cond, ec))
         return (*then_code)(ec);
     if (else_code)
         return (*else_code)(ec);
     return value();
+}
+
+maybe_int IfStatement::evaluate_int(ExecutionContext& ec, value& object_result) const
+{
+    if (is_true_when_evaluated(*cond, ec))
+        return then_code->evaluate_int(ec, object_result);
+    if (else_code)
+        return else_code->evaluate_int(ec, object_result);
+    return 0;
+}
+
+void IfStatement::execute(ExecutionContext& ec) const
+{
+    if (is_true_when_evaluated(*cond, ec))
+        then_code->execute(ec);
+    else if (else_code)
+        else_code->execute(ec);
 }
 
 MultiStatement::MultiStatement(std::vector<code_ptr> statements) : statements(std::move(statements))
@@ -332,24 +386,39 @@ value MultiStatement::operator()(ExecutionContext& ec) const
     return result;
 }
 
+void MultiStatement::execute(ExecutionContext& ec) const
+{
+    for (const code_ptr& statement : statements) {
+        statement->execute(ec);
+        if (ec.returning)
+            break;
+    }
+}
+
 ForStatement::ForStatement(int var, code_ptr seq, code_ptr body) : var(var), seq(std::move(seq)), body(std::move(body))
 {
 }
 
 value ForStatement::operator()(ExecutionContext& ec) const
 {
+    execute(ec);
+    return value();
+}
+
+void ForStatement::execute(ExecutionContext& ec) const
+{
     // Held to the end, so the sequence outlives a body that reassigns the
     // variable it came from.
     const value s = (*seq)(ec);
     const int n = sequence_length(s);
+    const list_object* list = list_object::held_by(s);
     for (int i = 0; i < n; ++i) {
         OSTREL_ASSERT(this->var >= 0 && unsigned(this->var) < ec.local_vars.size());
-        ec.local_vars[var] = sequence_item(s, i);
-        (*body)(ec);
+        store_item(ec.local_vars[var], s, list, i);
+        body->execute(ec);
         if (ec.returning)
             break;
     }
-    return value();
 }
 
 ReturnStatement::ReturnStatement(code_ptr e) : e(std::move(e))

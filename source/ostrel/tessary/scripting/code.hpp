@@ -1,6 +1,7 @@
 #ifndef OSTREL_TESSARY_SCRIPTING_CODE_HPP
 #define OSTREL_TESSARY_SCRIPTING_CODE_HPP
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,26 @@
 #include "ostrel/tessary/scripting/execution_context.hpp"
 #include "ostrel/tessary/scripting/identifier.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
+#include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
+
+// What an evaluation for an integer gives: the integer, or nothing when the
+// result is an object, which the evaluation then left in the caller's value.
+// One machine word, returned in a register.
+class maybe_int {
+public:
+    maybe_int(int n) : bits(std::uint32_t(n)) {}
+    static maybe_int none() { return maybe_int(); }
+
+    bool has_int() const { return bits >> 32 == 0; }
+    int get() const { return static_cast<int>(std::uint32_t(bits)); }
+
+private:
+    maybe_int() : bits(std::uint64_t(1) << 32) {}
+
+    std::uint64_t bits;
+};
 
 // A node of a compiled script. Trees are built once by the parser, never
 // change, and may be shared and evaluated any number of times; all run-time
@@ -19,9 +38,52 @@ class Code {
 public:
     virtual ~Code();
     virtual value operator()(ExecutionContext& ec) const = 0;
+
+    // The same evaluation for a caller that works on integers: an integer
+    // result is returned, an object result is stored in `object_result` and
+    // none() returned. A value would go through memory; integers, which
+    // scripts mostly compute with, come back in a register.
+    virtual maybe_int evaluate_int(ExecutionContext& ec, value& object_result) const;
+    // The same evaluation for a statement, whose value nobody uses.
+    virtual void execute(ExecutionContext& ec) const;
 };
 
 typedef boost::shared_ptr<Code> code_ptr;
+
+// none(), with a copy of v in `object_result`; out of line, off the
+// integer paths.
+maybe_int object_stored(const value& v, value& object_result);
+
+// The integer of v, or none() with v moved into `object_result`.
+inline maybe_int split_value(value v, value& object_result)
+{
+    if (v.is_int())
+        return v.to_int();
+    object_result = std::move(v);
+    return maybe_int::none();
+}
+
+// The same for a value that stays where it is: an object is copied.
+inline maybe_int split_copy(const value& v, value& object_result)
+{
+    if (v.is_int())
+        return v.to_int();
+    return object_stored(v, object_result);
+}
+
+// A value again from a split result.
+inline value joined(maybe_int n, value& object_result)
+{
+    return n.has_int() ? value(n.get()) : std::move(object_result);
+}
+
+// Whether the node's value is true (anything but the integer 0).
+inline bool is_true_when_evaluated(const Code& node, ExecutionContext& ec)
+{
+    value object_result;
+    const maybe_int n = node.evaluate_int(ec, object_result);
+    return !n.has_int() || n.get() != 0;
+}
 
 // The arguments of a call: expressions in source order and an optional
 // sequence after "*" whose items are appended.
@@ -39,6 +101,7 @@ class Literal : public Code {
 public:
     explicit Literal(const value& val);
     value operator()(ExecutionContext& ec) const override;
+    maybe_int evaluate_int(ExecutionContext& ec, value& object_result) const override;
     const value val;
 };
 
@@ -54,6 +117,13 @@ class LocalVariable : public Code {
 public:
     explicit LocalVariable(int id);
     value operator()(ExecutionContext& ec) const override;
+    maybe_int evaluate_int(ExecutionContext& ec, value& object_result) const override;
+    // The slot itself, for readers that use it before anything else runs.
+    const value& slot(ExecutionContext& ec) const
+    {
+        OSTREL_ASSERT(this->id >= 0 && unsigned(this->id) < ec.local_vars.size());
+        return ec.local_vars[id];
+    }
     const int id;
 };
 
@@ -61,8 +131,27 @@ class LocalAssignment : public Code {
 public:
     LocalAssignment(int lhs, code_ptr e);
     value operator()(ExecutionContext& ec) const override;
+    maybe_int evaluate_int(ExecutionContext& ec, value& object_result) const override;
+    void execute(ExecutionContext& ec) const override;
     const int lhs;
     const code_ptr e;
+
+protected:
+    // The slot, asserted valid before e runs.
+    value& slot(ExecutionContext& ec) const
+    {
+        OSTREL_ASSERT(this->lhs >= 0 && unsigned(this->lhs) < ec.local_vars.size());
+        return ec.local_vars[lhs];
+    }
+    // Stores e's result. The slots stay where they are during a run, so the
+    // slot is found again after e has run.
+    void store(ExecutionContext& ec, maybe_int n, value& object_result) const
+    {
+        if (n.has_int())
+            ec.local_vars[lhs] = value(n.get());
+        else
+            ec.local_vars[lhs] = std::move(object_result);
+    }
 };
 
 class GlobalVariable : public Code {
@@ -140,6 +229,9 @@ public:
     const code_ptr e;
 };
 
+// Any one-operand function over values. The parser builds the nodes of the
+// language's operators with make_unary_expression (operator_nodes.hpp),
+// which derive from this class.
 class UnaryExpression : public Code {
 public:
     UnaryExpression(value (*fn)(value), code_ptr e);
@@ -148,6 +240,7 @@ public:
     const code_ptr e;
 };
 
+// Any two-operand function over values; see make_binary_expression.
 class BinaryExpression : public Code {
 public:
     BinaryExpression(value (*fn)(value, value), code_ptr l, code_ptr r);
@@ -155,27 +248,6 @@ public:
     value (*const fn)(value, value);
     const code_ptr l;
     const code_ptr r;
-
-private:
-    // An operand that is a local variable or a literal is read where it
-    // lies instead of being evaluated into a copy.
-    struct in_place_operand {
-        explicit in_place_operand(const Code* node);
-        bool is_in_place() const { return literal || slot >= 0; }
-        // Null for an operand that must be evaluated.
-        const value* read(ExecutionContext& ec) const;
-
-        const value* literal = nullptr;
-        int slot = -1;
-    };
-
-    value apply(const value& left, const value& right) const;
-
-    // fn's integer case, taken when both operands are integers: scripts do
-    // most of their arithmetic on integers, and this spares the values.
-    int (*const int_fn)(int, int);
-    const in_place_operand left_operand;
-    const in_place_operand right_operand;
 };
 
 // 0 when l is false, else r; r runs only when needed.
@@ -183,6 +255,7 @@ class AndExpression : public Code {
 public:
     AndExpression(code_ptr l, code_ptr r);
     value operator()(ExecutionContext& ec) const override;
+    maybe_int evaluate_int(ExecutionContext& ec, value& object_result) const override;
     const code_ptr l;
     const code_ptr r;
 };
@@ -192,6 +265,7 @@ class OrExpression : public Code {
 public:
     OrExpression(code_ptr l, code_ptr r);
     value operator()(ExecutionContext& ec) const override;
+    maybe_int evaluate_int(ExecutionContext& ec, value& object_result) const override;
     const code_ptr l;
     const code_ptr r;
 };
@@ -201,6 +275,8 @@ class IfStatement : public Code {
 public:
     IfStatement(code_ptr cond, code_ptr then_code, code_ptr else_code);
     value operator()(ExecutionContext& ec) const override;
+    maybe_int evaluate_int(ExecutionContext& ec, value& object_result) const override;
+    void execute(ExecutionContext& ec) const override;
     const code_ptr cond;
     const code_ptr then_code;
     const code_ptr else_code;
@@ -210,6 +286,7 @@ class MultiStatement : public Code {
 public:
     explicit MultiStatement(std::vector<code_ptr> statements);
     value operator()(ExecutionContext& ec) const override;
+    void execute(ExecutionContext& ec) const override;
     const std::vector<code_ptr> statements;
 };
 
@@ -218,6 +295,7 @@ class ForStatement : public Code {
 public:
     ForStatement(int var, code_ptr seq, code_ptr body);
     value operator()(ExecutionContext& ec) const override;
+    void execute(ExecutionContext& ec) const override;
     const int var;
     const code_ptr seq;
     const code_ptr body;

@@ -3,7 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "ostrel/tessary/scripting/int_literal.hpp"
-#include "ostrel/tessary/scripting/operators.hpp"
+#include "ostrel/tessary/scripting/operator_nodes.hpp"
 
 namespace ostrel::tessary {
 
@@ -40,7 +40,7 @@ code_ptr parse_left_chain(ParsingContext& pc, const binary_operator (&table)[n],
         chain.deepen();
         ++pc.scanner;
         code_ptr right = operand(pc);
-        left = boost::make_shared<BinaryExpression>(op->fn, left, right);
+        left = make_binary_expression(op->fn, left, right);
     }
     return left;
 }
@@ -110,7 +110,7 @@ code_ptr parse_term(ParsingContext& pc)
     const nesting_level level(pc);
     ++pc.scanner;
     code_ptr right = parse_term(pc);
-    return boost::make_shared<BinaryExpression>(op->fn, left, right);
+    return make_binary_expression(op->fn, left, right);
 }
 
 code_ptr parse_unary_expression(ParsingContext& pc)
@@ -125,7 +125,7 @@ code_ptr parse_unary_expression(ParsingContext& pc)
     const nesting_level level(pc);
     ++pc.scanner;
     code_ptr e = parse_unary_expression(pc);
-    return boost::make_shared<UnaryExpression>(fn, e);
+    return make_unary_expression(fn, e);
 }
 
 code_ptr parse_postfix_expression(ParsingContext& pc)
@@ -154,7 +154,7 @@ code_ptr parse_postfix_expression(ParsingContext& pc)
             ++pc.scanner;
             code_ptr i = parse_expression(pc);
             pc.scanner.accept_symbol("]");
-            e = boost::make_shared<BinaryExpression>(get_item_v, e, i);
+            e = make_binary_expression(get_item_v, e, i);
         } else {
             return e;
         }

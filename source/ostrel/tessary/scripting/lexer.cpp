@@ -1,6 +1,9 @@
 #include "ostrel/tessary/scripting/lexer.hpp"
 
 #include <array>
+#include <cstdint>
+
+#include <sys/mman.h>
 
 #include <boost/format.hpp>
 
@@ -58,6 +61,17 @@ constexpr std::array<unsigned char, 256> make_char_classes()
 
 constexpr std::array<unsigned char, 256> char_classes = make_char_classes();
 
+// Asks the kernel to back [begin, end) with huge pages when it is large. Only
+// a hint; nothing changes without transparent huge pages.
+void advise_huge_pages(const void* begin, const void* end)
+{
+    const std::uintptr_t page = 4096, huge_page = 2 << 20;
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) & ~(page - 1);
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) & ~(page - 1);
+    if (last > first && last - first >= 2 * huge_page)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 bool has_class(char c, char_class wanted)
 {
     return (char_classes[static_cast<unsigned char>(c)] & wanted) != 0;
@@ -66,8 +80,14 @@ bool has_class(char c, char_class wanted)
 class lexer {
 public:
     lexer(const std::string& text, std::vector<token>& tokens, const std::string& file_name)
-        : p(text.data()), end(text.data() + text.size()), tokens(tokens), file_name(file_name)
+        : begin(text.data()), p(begin), end(text.data() + text.size()), tokens(tokens), first(tokens.size()),
+          file_name(file_name), shared_name(file_name)
     {
+        // Definition text has about one token per four bytes. Room for one
+        // per three mostly spares the growing vector's copy, which briefly
+        // holds the tokens twice over; room left unused is never touched, so
+        // it costs address space, not memory.
+        make_room(text.size() / 3 + 16);
     }
 
     void run()
@@ -143,14 +163,31 @@ private:
             .str();
     }
 
+    // Room for `more` tokens, asking for huge pages for a large vector. The
+    // token vector of a big text is written once from front to back, and
+    // the first write to fresh memory costs a page fault per page: with
+    // 2 MB pages instead of 4 KB ones, far fewer.
+    void make_room(std::size_t more)
+    {
+        tokens.reserve(tokens.size() + more);
+        advise_huge_pages(tokens.data() + tokens.size(), tokens.data() + tokens.capacity());
+    }
+
     void emit(token::token_type type, std::string text)
     {
-        tokens.emplace_back(file_name, line, column, type, std::move(text));
+        emit_at(line, column, type, std::move(text));
     }
 
     void emit_at(int at_line, int at_column, token::token_type type, std::string text)
     {
-        tokens.emplace_back(file_name, at_line, at_column, type, std::move(text));
+        // Growing by the density met so far rather than by doubling keeps
+        // the vector close to the tokens' size.
+        if (tokens.size() == tokens.capacity()) {
+            const std::size_t made = tokens.size() - first;
+            const std::size_t read = std::size_t(p - begin) + 1;
+            make_room(made * std::size_t(end - p) / read + made / 8 + 16);
+        }
+        tokens.emplace_back(shared_name, at_line, at_column, type, std::move(text));
     }
 
     // The tokens of one logical line, which goes on across newlines inside
@@ -272,10 +309,15 @@ private:
         log_error("%s: Unterminated string", error_string());
     }
 
+    const char* const begin;
     const char* p;
     const char* const end;
     std::vector<token>& tokens;
+    // Where this text's tokens start in the vector.
+    const std::size_t first;
     const std::string& file_name;
+    // One copy of the name for all the tokens.
+    const shared_file_name shared_name;
     int line = 1;
     int column = 1;
 };
@@ -284,9 +326,6 @@ private:
 
 void lex(const std::string& text, std::vector<token>& tokens, const std::string& file_name)
 {
-    // About one token per six bytes in definition text; reserving spares
-    // most of the moves of a growing vector.
-    tokens.reserve(tokens.size() + text.size() / 6 + 1);
     lexer(text, tokens, file_name).run();
 }
 

@@ -1,7 +1,5 @@
 #include "ostrel/tessary/scripting/list_object.hpp"
 
-#include <stdexcept>
-
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 
@@ -56,7 +54,11 @@ value list_object::call_method(identifier id, const std::vector<value>& args)
     case id_length:
         return static_cast<int>(items.size());
     case id_append:
-        items.insert(items.end(), args.begin(), args.end());
+        // One by one: cheaper than a range insert for the usual single
+        // item. By index, so that even args being the items themselves
+        // stays valid across a reallocation.
+        for (std::size_t i = 0, n = args.size(); i < n; ++i)
+            items.push_back(args[i]);
         return 0;
     default:
         return object::call_method(id, args);
@@ -65,11 +67,12 @@ value list_object::call_method(identifier id, const std::vector<value>& args)
 
 value list_object::get_item(value index) const
 {
-    // A negative index turns into a huge unsigned one, beyond every list.
-    unsigned i = static_cast<unsigned>(index.to_int());
-    if (i >= items.size())
-        throw std::out_of_range("vector::_M_range_check");
-    return items[i];
+    return item(index.to_int());
+}
+
+void list_object::out_of_range()
+{
+    throw std::out_of_range("vector::_M_range_check");
 }
 
 std::string list_object::to_string() const

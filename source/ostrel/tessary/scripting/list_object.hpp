@@ -1,7 +1,9 @@
 #ifndef OSTREL_TESSARY_SCRIPTING_LIST_OBJECT_HPP
 #define OSTREL_TESSARY_SCRIPTING_LIST_OBJECT_HPP
 
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ostrel/tessary/scripting/object.hpp"
@@ -19,6 +21,22 @@ public:
 
     const std::vector<value>& get_items() const { return items; }
 
+    // The list that v holds, or null for anything else. The interpreter
+    // reads such a list's items directly instead of through get_item.
+    static const list_object* held_by(const value& v)
+    {
+        const object* o = v.to_object_ptr().get();
+        return o && typeid(*o) == typeid(list_object) ? static_cast<const list_object*>(o) : nullptr;
+    }
+    // Item i, bounds-tested as get_item.
+    const value& item(int i) const
+    {
+        // A negative index turns into a huge unsigned one, beyond every list.
+        if (static_cast<unsigned>(i) >= items.size())
+            out_of_range();
+        return items[static_cast<unsigned>(i)];
+    }
+
     void save(serializer& s) const override;
     // "length" (arguments ignored) and "append" (each argument in order).
     value call_method(identifier id, const std::vector<value>& args) override;
@@ -29,6 +47,7 @@ public:
     std::string to_string() const override;
 
 private:
+    [[noreturn]] static void out_of_range();
     void append_text(std::string& text) const;
 
     std::vector<value> items;

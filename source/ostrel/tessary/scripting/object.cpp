@@ -39,13 +39,6 @@ object::~object()
     orphan = ref_count > 0 ? orphan_record{this, ref_count} : orphan_record{};
 }
 
-void object::decr_ref_count()
-{
-    if (ref_count == 0)
-        assertion_failed(__FILE__, __LINE__, "this && this->ref_count");
-    --ref_count;
-}
-
 void* object::operator new(std::size_t size)
 {
     orphan = orphan_record{};

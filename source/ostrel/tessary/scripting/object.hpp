@@ -7,6 +7,7 @@
 
 #include "ostrel/tessary/scripting/identifier.hpp"
 #include "ostrel/tessary/scripting/ptr.hpp"
+#include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
 
@@ -32,8 +33,14 @@ public:
     virtual ~object();
 
     void incr_ref_count() { ++ref_count; }
-    // Never deletes: the releasing handle does.
-    void decr_ref_count();
+    // Never deletes: the releasing handle does. Inline: every copy of an
+    // object value ends here.
+    void decr_ref_count()
+    {
+        if (ref_count == 0)
+            ::ostrel::assertion_failed(__FILE__, __LINE__, "this && this->ref_count");
+        --ref_count;
+    }
     int get_ref_count() const { return ref_count; }
 
     // Writes the class id of the dynamic type; every override calls its base

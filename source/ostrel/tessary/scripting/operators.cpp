@@ -1,8 +1,6 @@
 #include "ostrel/tessary/scripting/operators.hpp"
 
-#include <climits>
-#include <cstdint>
-
+#include "ostrel/tessary/scripting/integer_operators.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 
 namespace ostrel::tessary {
@@ -14,96 +12,10 @@ bool is_object(const value& v)
     return !v.is_int();
 }
 
-[[noreturn]] void fail()
-{
-    throw scripting_error("Scripting error");
-}
-
-// Signed overflow is undefined in C++: wrapping results are computed on
-// unsigned 32-bit numbers, whose conversion back keeps the low 32 bits.
-int wrap(std::uint32_t n)
-{
-    return static_cast<int>(n);
-}
-
-struct floor_division {
-    int quotient;
-    int remainder;
-};
-
-floor_division divide(int a, int b)
-{
-    if (b == 0)
-        fail();
-    // The one quotient that does not fit: it wraps, as the other operators
-    // do, instead of trapping.
-    if (a == INT_MIN && b == -1)
-        return {INT_MIN, 0};
-    floor_division d{a / b, a % b};
-    if (d.remainder != 0 && (d.remainder < 0) != (b < 0)) {
-        d.quotient -= 1;
-        d.remainder += b;
-    }
-    return d;
-}
-
-int add_ints(int a, int b)
-{
-    return wrap(std::uint32_t(a) + std::uint32_t(b));
-}
-
-int sub_ints(int a, int b)
-{
-    return wrap(std::uint32_t(a) - std::uint32_t(b));
-}
-
-int mult_ints(int a, int b)
-{
-    return wrap(std::uint32_t(a) * std::uint32_t(b));
-}
-
-int divide_ints(int a, int b)
-{
-    return divide(a, b).quotient;
-}
-
-int mod_ints(int a, int b)
-{
-    return divide(a, b).remainder;
-}
-
-int less_ints(int a, int b)
-{
-    return a < b;
-}
-
-int greater_ints(int a, int b)
-{
-    return a > b;
-}
-
-int less_eq_ints(int a, int b)
-{
-    return a <= b;
-}
-
-int greater_eq_ints(int a, int b)
-{
-    return a >= b;
-}
-
-int equal_ints(int a, int b)
-{
-    return a == b;
-}
-
-int not_equal_ints(int a, int b)
-{
-    return a != b;
-}
+using integer_operators::fail;
 
 // Operators that are errors on objects: the integer case, or the error.
-value on_ints(const value& a, const value& b, int_operator_fn ints)
+value on_ints(const value& a, const value& b, int (*ints)(int, int))
 {
     if (is_object(a) || is_object(b))
         fail();
@@ -111,7 +23,7 @@ value on_ints(const value& a, const value& b, int_operator_fn ints)
 }
 
 // Comparisons: the integer case, or what objects give.
-value compared(const value& a, const value& b, int_operator_fn ints, int (*objects)(const value&, const value&))
+value compared(const value& a, const value& b, int (*ints)(int, int), int (*objects)(const value&, const value&))
 {
     if (is_object(a) || is_object(b))
         return value(objects(a, b));
@@ -126,6 +38,15 @@ int never(const value&, const value&)
 int equality(const value& a, const value& b)
 {
     return a == b;
+}
+
+}
+
+namespace integer_operators {
+
+void fail()
+{
+    throw scripting_error("Scripting error");
 }
 
 }
@@ -147,49 +68,49 @@ value not_equal_v(value a, value b)
 
 value less_v(value a, value b)
 {
-    return compared(a, b, less_ints, never);
+    return compared(a, b, integer_operators::less, never);
 }
 
 value greater_v(value a, value b)
 {
-    return compared(a, b, greater_ints, never);
+    return compared(a, b, integer_operators::greater, never);
 }
 
 value less_eq_v(value a, value b)
 {
-    return compared(a, b, less_eq_ints, equality);
+    return compared(a, b, integer_operators::less_eq, equality);
 }
 
 value greater_eq_v(value a, value b)
 {
-    return compared(a, b, greater_eq_ints, equality);
+    return compared(a, b, integer_operators::greater_eq, equality);
 }
 
 value add_v(value a, value b)
 {
     if (is_object(a))
         return a.to_object_ptr()->add(b);
-    return on_ints(a, b, add_ints);
+    return on_ints(a, b, integer_operators::add);
 }
 
 value sub_v(value a, value b)
 {
-    return on_ints(a, b, sub_ints);
+    return on_ints(a, b, integer_operators::sub);
 }
 
 value mult_v(value a, value b)
 {
-    return on_ints(a, b, mult_ints);
+    return on_ints(a, b, integer_operators::mult);
 }
 
 value divide_v(value a, value b)
 {
-    return on_ints(a, b, divide_ints);
+    return on_ints(a, b, integer_operators::divide);
 }
 
 value mod_v(value a, value b)
 {
-    return on_ints(a, b, mod_ints);
+    return on_ints(a, b, integer_operators::mod);
 }
 
 value get_item_v(value s, value i)
@@ -206,23 +127,7 @@ value not_v(value a)
 
 value neg_v(value a)
 {
-    return on_ints(value(0), a, sub_ints);
-}
-
-int_operator_fn int_form_of(binary_operator_fn fn)
-{
-    static const struct {
-        binary_operator_fn fn;
-        int_operator_fn ints;
-    } forms[] = {
-        {add_v, add_ints}, {sub_v, sub_ints}, {mult_v, mult_ints}, {divide_v, divide_ints}, {mod_v, mod_ints},
-        {less_v, less_ints}, {greater_v, greater_ints}, {less_eq_v, less_eq_ints}, {greater_eq_v, greater_eq_ints},
-        {equal_v, equal_ints}, {not_equal_v, not_equal_ints},
-    };
-    for (const auto& form : forms)
-        if (form.fn == fn)
-            return form.ints;
-    return nullptr;
+    return on_ints(value(0), a, integer_operators::sub);
 }
 
 }

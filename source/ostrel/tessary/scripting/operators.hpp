@@ -31,12 +31,7 @@ value not_v(value a);
 value neg_v(value a);
 
 typedef value (*binary_operator_fn)(value, value);
-typedef int (*int_operator_fn)(int, int);
-
-// The integer case of a two-operand operator, for a caller that has two
-// integers at hand and wants to skip the values; null for get_item_v, which
-// has no integer case.
-int_operator_fn int_form_of(binary_operator_fn fn);
+typedef value (*unary_operator_fn)(value);
 
 }
 

@@ -3,6 +3,7 @@
 #include <boost/make_shared.hpp>
 
 #include "ostrel/tessary/scripting/compiler.hpp"
+#include "ostrel/tessary/scripting/operator_nodes.hpp"
 
 namespace ostrel::tessary {
 
@@ -107,7 +108,7 @@ code_ptr make_assignment(const std::string& name, code_ptr e, ParsingContext& pc
     const int symbol = pc.compiler->get_id(name, true, 0, true);
     if (symbol != -1)
         return boost::make_shared<Assignment>(symbol, e);
-    return boost::make_shared<LocalAssignment>(pc.get_local_id(name, true), e);
+    return make_local_assignment(pc.get_local_id(name, true), e);
 }
 
 }

@@ -51,7 +51,7 @@ value Script::operator()(ExecutionContext& ec, const std::vector<value>& args) c
     ec.local_vars = args;
     ec.local_vars.resize(num_locals);
     const return_state state(ec);
-    (*code)(ec);
+    code->execute(ec);
     if (!ec.returning)
         return value();
     value result = std::move(ec.returned);

@@ -4,7 +4,7 @@
 
 namespace ostrel::tessary {
 
-token::token(std::string file, int line, int column, token_type type, std::string text)
+token::token(shared_file_name file, int line, int column, token_type type, std::string text)
     : type(type), text(std::move(text)), file(std::move(file)), line(line), column(column)
 {
 }

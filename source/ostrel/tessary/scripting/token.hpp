@@ -4,7 +4,34 @@
 #include <ostream>
 #include <string>
 
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+#include <boost/smart_ptr/intrusive_ref_counter.hpp>
+
 namespace ostrel::tessary {
+
+// A file name that many tokens share: copies share one string, so a token
+// costs no allocation for its file name, however long, and one word. The
+// count is a plain integer, as everywhere in the program's single thread.
+class shared_file_name {
+public:
+    shared_file_name(std::string name) : shared(new counted_name(std::move(name))) {}
+    shared_file_name(const char* name) : shared_file_name(std::string(name)) {}
+
+    const std::string& str() const { return shared->name; }
+    operator const std::string&() const { return str(); }
+
+    friend bool operator==(const shared_file_name& a, const std::string& b) { return a.str() == b; }
+    friend bool operator==(const shared_file_name& a, const char* b) { return a.str() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const shared_file_name& f) { return out << f.str(); }
+
+private:
+    struct counted_name : boost::intrusive_ref_counter<counted_name, boost::thread_unsafe_counter> {
+        explicit counted_name(std::string name) : name(std::move(name)) {}
+        const std::string name;
+    };
+
+    boost::intrusive_ptr<const counted_name> shared;
+};
 
 // One token of the indentation-structured text syntax, with the place where
 // it starts. Tokens are plain values and are copied freely.
@@ -13,11 +40,11 @@ struct token {
     // name as a macro. It prints as "EOF" all the same.
     enum token_type { INDENT, DEDENT, NEWLINE, SYMBOL, WORD, STRING, EOF_TOKEN };
 
-    token(std::string file, int line, int column, token_type type, std::string text);
+    token(shared_file_name file, int line, int column, token_type type, std::string text);
 
     token_type type;
     std::string text;
-    std::string file;
+    shared_file_name file;
     int line;
     int column;
 };

@@ -40,16 +40,6 @@ const token* token_scanner::operator->() const
     return &**this;
 }
 
-bool token_scanner::token_is_symbol(const std::string& s) const
-{
-    return is(token::SYMBOL) && iter->text == s;
-}
-
-bool token_scanner::token_is_keyword(const std::string& k) const
-{
-    return is(token::WORD) && iter->text == k;
-}
-
 void token_scanner::accept(token::token_type type, const char* message)
 {
     if (!is(type))
@@ -86,17 +76,17 @@ std::string token_scanner::accept_name()
     return (iter++)->text;
 }
 
-void token_scanner::accept_keyword(const std::string& k)
+void token_scanner::accept_keyword(std::string_view k)
 {
     if (!token_is_keyword(k))
-        raise("expected keyword '" + k + "'");
+        raise("expected keyword '" + std::string(k) + "'");
     ++iter;
 }
 
-void token_scanner::accept_symbol(const std::string& s)
+void token_scanner::accept_symbol(std::string_view s)
 {
     if (!token_is_symbol(s))
-        raise("expected symbol '" + s + "'");
+        raise("expected symbol '" + std::string(s) + "'");
     ++iter;
 }
 

@@ -2,6 +2,7 @@
 #define OSTREL_TESSARY_SCRIPTING_TOKEN_SCANNER_HPP
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,16 +33,18 @@ public:
     const token* operator->() const;
     const token& operator*() const;
 
-    bool token_is_symbol(const std::string& s) const;
-    bool token_is_keyword(const std::string& k) const;
+    // Views, so that the grammar's many tests against literals build no
+    // strings.
+    bool token_is_symbol(std::string_view s) const { return is(token::SYMBOL) && iter->text == s; }
+    bool token_is_keyword(std::string_view k) const { return is(token::WORD) && iter->text == k; }
 
     void accept_indent();
     void accept_dedent();
     void accept_newline();
     std::string accept_string();
     std::string accept_name();
-    void accept_keyword(const std::string& k);
-    void accept_symbol(const std::string& s);
+    void accept_keyword(std::string_view k);
+    void accept_symbol(std::string_view s);
     // A decimal or "0x" hexadecimal word, after any number of "-" symbols.
     int accept_int();
     // An indented block after a NEWLINE (without its INDENT and DEDENT), or

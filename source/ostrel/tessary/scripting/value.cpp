@@ -17,11 +17,9 @@ value::value(const char* text) : value(std::string(text))
 {
 }
 
-int value::to_int() const
+void value::not_an_int()
 {
-    if (object_)
-        throw scripting_error("object not convertible to int");
-    return integer;
+    throw scripting_error("object not convertible to int");
 }
 
 std::string value::to_string() const

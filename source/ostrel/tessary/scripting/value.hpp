@@ -30,7 +30,13 @@ public:
 
     bool is_int() const { return !object_; }
     // Throws scripting_error "object not convertible to int" for an object.
-    int to_int() const;
+    // Inline: the interpreter's integer paths read integers all the time.
+    int to_int() const
+    {
+        if (object_)
+            not_an_int();
+        return integer;
+    }
     // Decimal digits of an integer, or the object's own text.
     std::string to_string() const;
     // The held object; null for an integer.
@@ -45,6 +51,8 @@ public:
     bool operator==(const value& other) const;
 
 private:
+    [[noreturn]] static void not_an_int();
+
     ptr<object> object_;
     int integer = 0;
 };
