@@ -1,6 +1,7 @@
 #ifndef OSTREL_TESSARY_GAME_CUTSCENE_INTERACTION_HPP
 #define OSTREL_TESSARY_GAME_CUTSCENE_INTERACTION_HPP
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ private:
     boost::shared_ptr<font> text_font;
     std::string skip_text = "Press ESC to skip";
     // Ticks until which the skip hint shows.
-    int skip_until;
+    std::uint32_t skip_until;
     // The snapshot a walk goes over.
     std::vector<ptr<entity>> iteration_objects;
     std::size_t iteration_index = 0;
