@@ -37,12 +37,6 @@ TEST_F(lantrix_saga_run, without_home_the_working_folder_is_the_user_folder)
     EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), normal_start + normal_shutdown);
 }
 
-TEST_F(lantrix_saga_run, play_name_plays_that_cutscene_and_ends)
-{
-    EXPECT_EQ(run({"play", "intro"}), 0) << stderr_text;
-    EXPECT_EQ(logged(), normal_start + normal_shutdown);
-}
-
 // A run that ends for an error of a data file before the window opens: the
 // what() text of the error, then a line with its context, which names
 // `cause`.

@@ -1,17 +1,14 @@
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/interaction/screen_platform.hpp"
-#include "ostrel/tessary/main/program/inner_main.hpp"
-#include "program_run.hpp"
+#include "program_entry.hpp"
 
 namespace {
 
@@ -51,34 +48,13 @@ SDL_Event window_close()
     return e;
 }
 
-// The program's entry run with "--stress-test" inside a forked child of the
-// test, so that events can be pushed into its queue.
-class program_entry : public lantrix_saga_run {
+// The program's entry run with "--stress-test".
+class program_entry : public program_entry_run {
 protected:
-    program_entry()
-    {
-        // The child must share this fixture's folders: forked, not started
-        // afresh.
-        GTEST_FLAG_SET(death_test_style, "fast");
-    }
-
-    // Runs the entry as the program does and exits with its exit code. The
-    // run leaves its state in the process: for a death test's child only.
     [[noreturn]] void run_stress_test_here(std::optional<SDL_Event> event)
     {
-        for (const auto& [name, value] : environment) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        if (chdir(folder.path().c_str()) != 0)
-            std::exit(100);
         hurried_platform platform(event);
-        ostrel::tessary::set_screen_platform(&platform);
-        std::string path = program(), option = "--stress-test";
-        char* argv[] = {path.data(), option.data(), nullptr};
-        std::exit(ostrel::tessary::inner_main(2, argv));
+        run_here({"--stress-test"}, platform);
     }
 };
 
