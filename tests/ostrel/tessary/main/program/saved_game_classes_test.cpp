@@ -16,7 +16,9 @@ TEST(lantrix_saga_program, holds_the_registrations_of_the_classes_only_saved_gam
     for (const char* type_name :
          {"N6ostrel7tessary12_GLOBAL__N_15cloudE", "N6ostrel7tessary12_GLOBAL__N_14doorE",
           "N6ostrel7tessary12_GLOBAL__N_19lightningE", "N6ostrel7tessary14frost_particleE",
-          "N6ostrel7tessary6BubbleE", "N6ostrel7tessary8particleE"})
+          "N6ostrel7tessary6BubbleE", "N6ostrel7tessary8particleE", "N6ostrel7tessary7MonsterE",
+          "N6ostrel7tessary6CorpseE", "N6ostrel7tessary7MissileE", "N6ostrel7tessary15overland_playerE",
+          "N6ostrel7tessary4boatE", "N6ostrel7tessary6dragonE", "N6ostrel7tessary14transfer_pointE"})
         EXPECT_NE(program.find(std::string(type_name) + '\0'), std::string::npos) << type_name;
 }
 
