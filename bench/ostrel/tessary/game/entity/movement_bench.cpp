@@ -4,14 +4,10 @@
 // iteration is the time of one step's movement queries for 32 movers,
 // against a budget of a tenth of a 20 ms step.
 
-#include <cstdlib>
-
 #include <benchmark/benchmark.h>
 
+#include "entity_bench_session.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
-#include "ostrel/tessary/base/sdl_system.hpp"
-#include "ostrel/tessary/base/user_dir.hpp"
-#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -20,7 +16,7 @@ using lantrix_test::box_entity;
 
 // Made once for the program: the map stays loaded only as long as the SDL
 // owner it was loaded under.
-class room {
+class room : public lantrix_bench::entity_bench_session {
 public:
     room()
     {
@@ -55,19 +51,7 @@ public:
         }
     }
 
-    lantrix_test::temp_folder user_dir;
-    const bool prepared = prepare(user_dir);
-    sdl_system sdl;
-    lantrix_test::recording_game game;
     std::vector<ptr<box_entity>> movers;
-
-private:
-    static bool prepare(const lantrix_test::temp_folder& folder)
-    {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        set_user_dir(folder.path().string());
-        return true;
-    }
 };
 
 void movement_step(benchmark::State& state)

@@ -39,6 +39,18 @@ public:
     void set_attribute(identifier id, value v) override;
     // The layers in order, each followed by its glow.
     void draw_subpixel(const game::view& view, int x, int y) const override;
+    // The aura and the status count down; a slow death ends when its status
+    // runs out; lava burns every 8th frame.
+    void update() override;
+
+    // A hit that does not kill: blood for a physical one, a bubble for
+    // drowning, otherwise a status of that type for 4 steps per point.
+    // The type comes first.
+    void take_hit(int damage_type, int amount);
+    // A hit that kills: cold, light, acid, fire, dark and gas start a slow
+    // death of 32 steps; every other type bursts the creature into gibs at
+    // once.
+    void take_lethal_hit(int damage_type);
 
     // The sprite layers of the moment, drawn in this order.
     virtual std::vector<bitmap_desc> get_bitmap_descs() const { return {}; }
@@ -53,6 +65,10 @@ public:
 
     // Whether the level pixel falls on an opaque pixel of a sprite layer.
     bool contains_pixel(int x, int y) const;
+    // The same through layers already asked for.
+    bool contains_pixel(const std::vector<bitmap_desc>& layers, int x, int y) const;
+    // A script may write a negative radiance: it counts as none.
+    bool has_radiance() const { return radiance > 0; }
 
     // Steps the status effect (or the slow death) still runs; 0 for none.
     int status_timer = 0;
@@ -61,6 +77,10 @@ public:
     int status_type = 0;
     // Steps the heat aura still runs; 0 for none.
     int radiance = 0;
+
+private:
+    // The creature's own consequences, then the particles of its status.
+    void end_slow_death();
 };
 
 }

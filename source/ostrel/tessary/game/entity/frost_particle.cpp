@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ostrel/tessary/game/entity/direction.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
@@ -73,6 +74,28 @@ void frost_particle::draw_subpixel(const game::view& view, int x, int y) const
     // Fades out over the last 31 steps.
     const int alpha = std::clamp(8LL * life, 0LL, 255LL);
     game::draw_subpixel_bitmap(view, seq, x, y, 0, 0, static_cast<unsigned char>(alpha));
+}
+
+void fire_frost_particle(int x, int y, int dir, int power, bool harmful, int alignment)
+{
+    const int p = std::clamp(power, 1, 8);
+    const int s = 64 * p;
+    const int dx = dir_to_dx(dir);
+    const int dy = dir_to_dy(dir);
+    int vx;
+    int vy;
+    if (dx == 0) {
+        vx = game::rand(128 * p) - s;
+        vy = dy * 4 * s;
+    } else if (dy == 0) {
+        vx = dx * 4 * s;
+        vy = game::rand(128 * p) - s;
+    } else {
+        // The horizontal number is drawn first.
+        vx = dx * (s + game::rand(s));
+        vy = dy * (s + game::rand(s));
+    }
+    game::add_object(ptr<entity>(new frost_particle(x, y, vx, vy, 8 * p, harmful, alignment)));
 }
 
 }

@@ -31,6 +31,12 @@ public:
     int alignment;
 };
 
+// Adds a frost particle at pixel (x, y) flying in `dir` (0 to 7): with the
+// power brought to 1..8, it lives 8 steps per point and starts at 256 (along
+// an axis) or 64 to 127 (each part of a diagonal) 1/256 pixels per step per
+// point, an axis flight scattered sideways at random.
+void fire_frost_particle(int x, int y, int dir, int power, bool harmful, int alignment);
+
 }
 
 #endif

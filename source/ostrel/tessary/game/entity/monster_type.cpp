@@ -1,5 +1,6 @@
 #include "ostrel/tessary/game/entity/monster_type.hpp"
 
+#include <algorithm>
 #include <map>
 
 #include <boost/make_shared.hpp>
@@ -88,6 +89,32 @@ const Command* find_command(const Command (&commands)[N], const std::string& nam
     return nullptr;
 }
 
+// The box of a state reaches the movement checks and the collision
+// arithmetic: its sizes are kept positive and, like its offsets, within
+// this many pixels.
+constexpr int max_box_extent = 4096;
+
+// Brings v within lo..hi; true when it had to.
+bool clamp_into(int& v, int lo, int hi)
+{
+    const int kept = std::clamp(v, lo, hi);
+    const bool changed = kept != v;
+    v = kept;
+    return changed;
+}
+
+// Sizes of at least 1, offsets within the bound, corners cut at most half
+// the smaller side; true when anything had to change.
+bool keep_box_in_range(MonsterStateDesc& s)
+{
+    bool changed = clamp_into(s.width, 1, max_box_extent);
+    changed |= clamp_into(s.height, 1, max_box_extent);
+    changed |= clamp_into(s.x_offset, -max_box_extent, max_box_extent);
+    changed |= clamp_into(s.y_offset, -max_box_extent, max_box_extent);
+    changed |= clamp_into(s.corner_cutoff, 0, std::min(s.width, s.height) / 2);
+    return changed;
+}
+
 bool next_is_word(const token_scanner& s)
 {
     return !s.at_end() && s->type == token::WORD;
@@ -137,9 +164,14 @@ public:
     {
         OSTREL_ASSERT(stack.size() == 1);
         type.has_death_state = !!type.states[15];
-        for (auto& slot : type.states)
+        bool clamped = false;
+        for (auto& slot : type.states) {
             if (!slot)
                 slot = stack.front().desc;
+            clamped |= keep_box_in_range(*slot);
+        }
+        if (clamped)
+            log_error("Monster type '%s' has a box out of range: it is brought within range", type.name);
     }
 
 private:

@@ -7,11 +7,14 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/script.hpp"
+#include "ostrel/tessary/scripting/value.hpp"
 
 namespace ostrel::tessary {
 
+class Monster;
 class Sound;
 
 // The events of a monster, by number: the index of a state's handler.
@@ -47,6 +50,15 @@ struct MonsterStateDesc {
     // one level deeper, without the parent's enter_state and leave_state
     // handlers.
     explicit MonsterStateDesc(boost::shared_ptr<MonsterStateDesc> parent);
+
+    // Runs this state's handler of the event for the monster, with the value
+    // as its "arg"; false when the state has none. A script error is logged
+    // and the game goes on.
+    bool call_event_handler(Monster& monster, int event, value v, int a, int b, const game::view& view) const;
+    // Runs "leave_state" from this state up to the nearest state it shares
+    // with the target, innermost first, then "enter_state" down to the
+    // target, outermost first. Stores nothing in the monster.
+    void change_to(const MonsterStateDesc& target, Monster& monster) const;
 
     boost::shared_ptr<MonsterStateDesc> parent;
     int depth = 0;

@@ -10,25 +10,14 @@
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
+#include "test_creature.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::bytes;
-
-// A creature whose sprite, facing and box a test sets.
-struct test_creature : creature {
-    test_creature() : creature(0, 0, -1) {}
-    explicit test_creature(deserializer& d) : creature(d) {}
-    std::vector<bitmap_desc> get_bitmap_descs() const override { return layers; }
-    bool is_facing_right() const override { return facing_right; }
-    int get_width() const override { return 32; }
-    int get_vis_width() const override { return vis_width; }
-
-    std::vector<bitmap_desc> layers;
-    bool facing_right = true;
-    int vis_width = 32;
-};
+using lantrix_test::layer;
+using lantrix_test::test_creature;
 
 const serializable_class<test_creature> test_creature_class("test_creature");
 
@@ -37,17 +26,6 @@ void place(creature& c, int left, int top)
 {
     c.set_x(left + 16);
     c.set_y(top + 16);
-}
-
-bitmap_desc layer(const std::string& set, int index, int x, int y, bool tinted, int style = 0)
-{
-    bitmap_desc d;
-    d.sequence = TileSequenceId(set, index, style);
-    d.x = x;
-    d.y = y;
-    d.frame = 0;
-    d.tinted = tinted;
-    return d;
 }
 
 std::string stream_of(int version, const std::string& fields)

@@ -1,8 +1,12 @@
 #include "ostrel/tessary/game/entity/frost_particle.hpp"
 
+#include <array>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
 #include "target_entity.hpp"
 
 namespace {
@@ -106,6 +110,43 @@ TEST_F(frost_particles, come_back_from_a_saved_game_and_older_streams_give_align
                   std::make_tuple(80, 160, -300, 200, 17, true, version == 10 ? 0 : 2))
             << version;
     }
+}
+
+TEST_F(frost_particles, are_fired_along_an_axis_scattered_sideways_or_diagonally_at_random_speeds)
+{
+    struct row {
+        int dir;
+        int power;
+        // The speeds by the random numbers drawn in order.
+        std::function<std::array<int, 2>()> speed;
+        int life;
+    };
+    const auto r = [](int n) { return game::rand(n); };
+    for (const row& w : {row{2, 3, [&] { return std::array<int, 2>{768, r(384) - 192}; }, 24},
+                         row{0, 1, [&] { return std::array<int, 2>{r(128) - 64, -256}; }, 8},
+                         row{4, 0, [&] { return std::array<int, 2>{r(128) - 64, 256}; }, 8},
+                         row{6, 20, [&] { return std::array<int, 2>{-2048, r(1024) - 512}; }, 64},
+                         row{7, 2, [&] {
+                                 const int vx = -(128 + r(128));
+                                 return std::array<int, 2>{vx, -(128 + r(128))};
+                             }, 16},
+                         row{3, 8, [&] {
+                                 const int vx = 512 + r(512);
+                                 return std::array<int, 2>{vx, 512 + r(512)};
+                             }, 64}}) {
+        game::clear_objects();
+        game::detail::random_number_generator.seed(w.dir + 11);
+        fire_frost_particle(50, 60, w.dir, w.power, true, 2);
+        ASSERT_EQ(game::detail::objects.size(), 1u);
+        const ptr<frost_particle> p(dynamic_cast<frost_particle*>(game::detail::objects.front().get()));
+        ASSERT_TRUE(p);
+        game::detail::random_number_generator.seed(w.dir + 11);
+        EXPECT_EQ((std::array<int, 2>{p->vx, p->vy}), w.speed()) << w.dir;
+        EXPECT_EQ(std::make_tuple(p->x, p->y, p->life, p->harmful, p->alignment, p->flag_id),
+                  std::make_tuple(400, 480, w.life, true, 2, -1))
+            << w.dir;
+    }
+    game::clear_objects();
 }
 
 }

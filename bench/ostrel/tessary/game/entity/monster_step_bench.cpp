@@ -1,0 +1,92 @@
+// Monsters as a room full of them steps them: 50 or 200 monsters walking
+// back and forth along a floor, each running its "update" handler every
+// step (a few lines of script over game variables), hurting the heroine by
+// touch every 8th step. Each iteration is one logic step, against the
+// 20 ms of a step.
+
+#include <map>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "entity_bench_session.hpp"
+#include "ostrel/tessary/game/entity/monster.hpp"
+#include "ostrel/tessary/game/entity/movement_fixtures.hpp"
+#include "ostrel/tessary/game/entity/target_entity.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
+
+namespace {
+
+using namespace ostrel::tessary;
+
+const char* const walker_type = "touch_damage 2\n"
+                                "appearance monster_bench_tiles 0\n"
+                                "on update:\n"
+                                "  $steps = $steps + 1\n"
+                                "  t = rand(100)\n"
+                                "  if t < 50:\n"
+                                "    $low = $low + 1\n"
+                                "  else:\n"
+                                "    $high = $high + t % 7\n";
+
+// A room of 64 by 15 cells with a floor along row 12 and walls at its ends.
+class room : public lantrix_bench::entity_bench_session {
+public:
+    room()
+    {
+        std::map<int, int> bounds;
+        for (int x = 0; x < 64; ++x)
+            bounds[x + 64 * 12] = lantrix_test::block;
+        for (int y = 0; y < 15; ++y) {
+            bounds[64 * y] = lantrix_test::block;
+            bounds[63 + 64 * y] = lantrix_test::block;
+        }
+        lantrix_test::add_tile_set("monster_bench_tiles", 32, 32, {0xFFFFFF});
+        lantrix_test::add_map("monster_bench", "tileset monster_bench_tiles\nsize 64 15\nbounds"
+                                                   + lantrix_test::grid(64, 15, bounds));
+        lantrix_test::add_area("monster_bench", "room r:\n    layer monster_bench primary\n");
+        lantrix_test::add_data_files({{"monsters/walker.txt", walker_type}});
+        game.level = get_level("monster_bench/r");
+        game::level_map = game.level->primary_map;
+        game::detail::player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
+    }
+
+    void populate(int count)
+    {
+        game::clear_objects();
+        game.collidables.clear();
+        game.collidables.push_back(game::detail::player);
+        for (int i = 0; i < count; ++i) {
+            const ptr<entity> m = create_monster(48 + 9 * i, 12 * 32 - 16, "walker", value(0));
+            game::add_object(m);
+            game.collidables.push_back(m);
+        }
+    }
+};
+
+room& the_room()
+{
+    static room r;
+    return r;
+}
+
+void monster_step(benchmark::State& state)
+{
+    room& r = the_room();
+    r.populate(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        ++game::detail::frame;
+        int i = 0;
+        for (const ptr<entity>& e : game::detail::objects) {
+            e->update();
+            // Walking, as the walking methods of their scripts do it.
+            const int dir = (game::detail::frame / 128 + i++) % 2 ? 2 : 6;
+            e->subpixel_walk_without_falling(dir, 4);
+        }
+    }
+    game::clear_objects();
+    state.counters["budget_ms"] = 20.0;
+}
+BENCHMARK(monster_step)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}

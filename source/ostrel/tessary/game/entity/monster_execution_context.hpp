@@ -1,0 +1,32 @@
+#ifndef OSTREL_TESSARY_GAME_ENTITY_MONSTER_EXECUTION_CONTEXT_HPP
+#define OSTREL_TESSARY_GAME_ENTITY_MONSTER_EXECUTION_CONTEXT_HPP
+
+#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/generic_scripting.hpp"
+
+namespace ostrel::tessary {
+
+class Monster;
+
+// One run of a monster's event handler: the game scripts' context with the
+// monster as its own object and the event's value as "arg". It holds what
+// the monster's own functions read of the event.
+class MonsterExecutionContext : public GenericExecutionContext {
+public:
+    MonsterExecutionContext(Monster& monster, const ptr<object>& self, value v, int a, int b,
+                            const game::view& view)
+        : GenericExecutionContext(self, std::move(v)), monster(monster), a(a), b(b), view(view)
+    {
+    }
+
+    Monster& monster;
+    // The drawing position of "draw", the code of "notify"; else 0.
+    int a;
+    int b;
+    // The frame's view for "draw"; else all 0.
+    game::view view;
+};
+
+}
+
+#endif
