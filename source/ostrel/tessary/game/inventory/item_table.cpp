@@ -38,9 +38,8 @@ int read_equip_pos(token_scanner& s)
     at_word.raise("Invalid equip_pos");
 }
 
-// "on" EVENT ":" and the handler's block, or the rest of the line. The
-// handler is compiled before its event name is checked, so that both kinds
-// of fault are reported.
+// "on" EVENT ":" and the handler's block, or the rest of the line. A
+// handler of an unknown event is compiled, then dropped.
 void read_handler(token_scanner& s, ItemType& type)
 {
     const token_scanner at_event = s;
@@ -120,6 +119,12 @@ const ItemType& item_data::get(int n) const
     return types[n];
 }
 
+void item_data::forget_tiles() const
+{
+    for (const ItemType& type : types)
+        type.appearance.seq.reset();
+}
+
 const item_data& get_item_data()
 {
     return *singleton_helper<item_data>::get_ptr();
@@ -148,12 +153,6 @@ int item_name_in_stream(const std::string& name)
         throw deserializer::error("illegal item name");
     }
     return n;
-}
-
-void item_data::forget_tiles() const
-{
-    for (const ItemType& type : types)
-        type.appearance.seq.reset();
 }
 
 const Tile* get_item_tile(int n)

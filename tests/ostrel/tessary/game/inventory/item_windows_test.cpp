@@ -27,13 +27,6 @@ constexpr unsigned int white = 0xFFFFFF;
 // variables.
 class item_windows : public window_test::scripted_window_fixture {
 protected:
-    void SetUp() override
-    {
-        scripted_window_fixture::SetUp();
-        add_item_data();
-        inventory = Inventory();
-    }
-
     // Presses and releases a key, the window stepping while it is held.
     static int press(BaseInventoryMenu& menu, int sym)
     {
@@ -81,6 +74,8 @@ protected:
     static void cursor_at(int cell) { display::draw_rectangle(cell % 16 * 32, cell / 16 * 32, 32, 32, white); }
 
     recording_game game;
+    // The data before the inventory, which reads the table.
+    const bool data_added = (add_item_data(), true);
     Inventory inventory;
 };
 
