@@ -7,6 +7,7 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/spell_slot.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
@@ -130,6 +131,7 @@ void draw(const view& v)
     const int s = var("difficulty") == 0 ? 1 : 0;
     draw_status_bar(16, 16, 0, false, mhp >> s, hp >> s);
     draw_status_bar(16, 32, 1, false, mmp >> s, mp >> s);
+    draw_spell_slot(frame);
     for (const ptr<entity>& e : objects)
         if (!is_object_dead(e))
             e->draw_fg();

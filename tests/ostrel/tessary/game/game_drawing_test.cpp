@@ -13,6 +13,9 @@
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
+#include "ostrel/tessary/game/inventory/item_table.hpp"
+#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 
@@ -309,6 +312,74 @@ TEST_F(game_drawing, overlay_text_is_centred_and_the_help_hint_at_the_bottom)
     game::draw(game::view{0, 0, 0, 0});
     const formatted_text hint("Press F1 for help", 600, get_font("VeraSeBd.ttf", 16));
     expect_within(light_box(), hint, 320 - hint.get_width() / 2, 456);
+}
+
+// The windows' tile sets, whose "misc16x16" holds the spell-suppression
+// mark in its tile 5.
+struct window_tile_sets : window_test::tiled_window_fixture {
+    using tiled_window_fixture::add_window_tile_sets;
+    using tiled_window_fixture::mark_colour;
+};
+
+class spell_slot : public game_drawing {
+protected:
+    void SetUp() override
+    {
+        game_drawing::SetUp();
+        window_tile_sets::add_window_tile_sets();
+        game::get_inventory() = Inventory();
+    }
+
+    void TearDown() override
+    {
+        game::get_inventory() = Inventory();
+        game_drawing::TearDown();
+    }
+
+    static void wear(const std::string& name)
+    {
+        Inventory& inventory = game::get_inventory();
+        inventory.add(item_name_to_num(name), 1);
+        inventory.equip(item_name_to_num(name));
+    }
+
+    // The 16 by 16 pixels at (16, 48), by rows: the top and bottom halves.
+    static std::vector<unsigned int> slot_halves()
+    {
+        return {screen_pixel(16, 48), screen_pixel(31, 55), screen_pixel(16, 56), screen_pixel(31, 63)};
+    }
+};
+
+TEST_F(spell_slot, shows_the_worn_spell_at_16_48_animated_by_the_games_frame)
+{
+    wear("SPELL_LIGHT");
+    for (int frame = 0; frame < 3; ++frame) {
+        game::detail::frame = frame;
+        game::draw(game::view{0, 0, 0, 0});
+        const unsigned int colour = lantrix_test::spell_colours[frame % 2];
+        EXPECT_EQ(slot_halves(), (std::vector<unsigned int>{colour, colour, colour, colour})) << frame;
+        EXPECT_EQ(screen_row(15, 56, 18), join({run(1, background), run(16, colour), run(1, background)}));
+        EXPECT_EQ(screen_pixel(16, 64), background);
+    }
+}
+
+TEST_F(spell_slot, is_empty_without_a_worn_spell)
+{
+    game::get_inventory().add(item_name_to_num("SPELL_LIGHT"), 1);
+    game::draw(game::view{0, 0, 0, 0});
+    EXPECT_EQ(slot_halves(), (std::vector<unsigned int>(4, background)));
+}
+
+TEST_F(spell_slot, the_suppression_collar_marks_the_slot_with_or_without_a_spell)
+{
+    const unsigned int mark = window_tile_sets::mark_colour;
+    wear("COLLAR_SPELL_SUPPRESSION");
+    game::draw(game::view{0, 0, 0, 0});
+    EXPECT_EQ(slot_halves(), (std::vector<unsigned int>{mark, mark, background, background}));
+    wear("SPELL_LIGHT");
+    game::draw(game::view{0, 0, 0, 0});
+    const unsigned int spell = lantrix_test::spell_colours[0];
+    EXPECT_EQ(slot_halves(), (std::vector<unsigned int>{mark, mark, spell, spell}));
 }
 
 }

@@ -15,7 +15,12 @@
 
 namespace lantrix_test {
 
-// The 32-pixel tiles "game_tiles" and the overlay's font, added once.
+// The spell pictures of the game tests' items: tile 0 of "spell_icons"
+// shows its two 16-pixel images in turn.
+constexpr unsigned int spell_colours[2] = {0x3080FF, 0x80FF30};
+
+// The 32-pixel tiles "game_tiles", the overlay's font and the items the
+// status display shows, added once.
 inline void add_game_level_data()
 {
     static bool added = false;
@@ -23,7 +28,17 @@ inline void add_game_level_data()
         return;
     added = true;
     add_tile_set("game_tiles", 32, 32, {0x808080, 0x404040});
-    add_data_files({{"fonts/VeraSeBd.ttf", dejavu_sans_bold()}});
+    ostrel::tools::tile_set_description icons;
+    icons.tile_width = 16;
+    icons.tile_height = 16;
+    for (const unsigned int colour : spell_colours)
+        icons.images.emplace_back(16 * 16, colour);
+    icons.tiles = {{0, {1, 2}}};
+    add_data_files({{"fonts/VeraSeBd.ttf", dejavu_sans_bold()},
+                    {"tilesets/spell_icons.tessary_tileset", ostrel::tools::write_tile_set(icons)},
+                    {"items.txt", "item GOLD_COIN:\n  value 1\n"
+                                  "item SPELL_LIGHT:\n  appearance spell_icons 0\n  equip_pos SPELL\n"
+                                  "item COLLAR_SPELL_SUPPRESSION:\n  equip_pos NECK\n"}});
 }
 
 // The players that test levels place: test objects 16 by 32 pixels, their

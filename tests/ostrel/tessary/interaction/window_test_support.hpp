@@ -130,7 +130,9 @@ protected:
     // Tile sets of the windows: "border" with tile 0 of six 8x8 pieces, each
     // of its own colour (border_colours), and no tile 1, as in a damaged
     // set; "misc16x16" whose tile 1, the menu cursor, shows two 16x16 arrows
-    // in turn, cursor_colours; "portrait" whose tile 0 is a face.
+    // in turn, cursor_colours, and whose tile 5, the spell-suppression mark
+    // of the game's status display, fills its top half with mark_colour;
+    // "portrait" whose tile 0 is a face.
     static void add_window_tile_sets()
     {
         static bool added = false;
@@ -150,7 +152,10 @@ protected:
         misc.tile_height = 16;
         for (const unsigned int colour : cursor_colours)
             misc.images.push_back(arrow(colour));
-        misc.tiles = {{0, {1}}, {1, {1, 2}}};
+        std::vector<unsigned int> mark(16 * 16, 0xFF000000);
+        std::fill(mark.begin(), mark.begin() + 16 * 8, mark_colour);
+        misc.images.push_back(mark);
+        misc.tiles = {{0, {1}}, {1, {1, 2}}, {5, {3}}};
         lantrix_test::add_tile_set("misc16x16", misc);
 
         ostrel::tools::tile_set_description portrait;
@@ -174,6 +179,7 @@ protected:
     static constexpr unsigned int border_colours[6] = {0x00C08040, 0x00A06030, 0x00FFD080,
                                                        0x00E0B060, 0x00806020, 0x00F0C070};
     static constexpr unsigned int cursor_colours[2] = {0x00FFFFFF, 0x00FFFF00};
+    static constexpr unsigned int mark_colour = 0x00FF00FF;
 
     // A 48 by 64 face on a blue ground.
     static std::vector<unsigned int> face()

@@ -2,7 +2,9 @@
 #define LANTRIX_TESTS_OSTREL_TESSARY_GAME_ENTITY_MOVEMENT_FIXTURES_HPP
 
 #include <map>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "box_entity.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
@@ -23,6 +25,20 @@ enum : int {
     upper_left = 0x80,
     block = 0x0F,
 };
+
+// A mover's position (1/8 pixel) and speed after a step.
+struct motion {
+    int x;
+    int y;
+    int dx;
+    int dy;
+    bool operator==(const motion& o) const { return std::tie(x, y, dx, dy) == std::tie(o.x, o.y, o.dx, o.dy); }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const motion& m)
+{
+    return out << '(' << m.x << ", " << m.y << ") speed (" << m.dx << ", " << m.dy << ')';
+}
 
 // Rooms of 32-pixel cells (256 subpixels) made current in the recorded
 // game, for movers to meet.

@@ -21,19 +21,7 @@ ptr<particle> make(const std::string& name, int x, int y, int dx, int dy, ptr<en
     return ptr<particle>(dynamic_cast<particle*>(create_particle(name, x, y, dx, dy, source).get()));
 }
 
-// Position and speed after an update.
-struct motion {
-    int x;
-    int y;
-    int dx;
-    int dy;
-    bool operator==(const motion& o) const { return std::tie(x, y, dx, dy) == std::tie(o.x, o.y, o.dx, o.dy); }
-};
-
-std::ostream& operator<<(std::ostream& out, const motion& m)
-{
-    return out << '(' << m.x << ", " << m.y << ") speed (" << m.dx << ", " << m.dy << ')';
-}
+using lantrix_test::motion;
 
 std::vector<motion> run(particle& p, int steps)
 {
