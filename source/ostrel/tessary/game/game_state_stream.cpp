@@ -89,7 +89,8 @@ partial_game_state read_partial_game_state(deserializer& d)
         d >> state.player;
     else
         state.player = last_player(state.objects);
-    if (state.player && !is_player(*state.player))
+    // A game is played by its heroine; no writer saves one without her.
+    if (!state.player || !is_player(*state.player))
         throw deserializer::error("saved player is no player");
     if (d.version >= active_tiles_version)
         d >> state.active_tiles;
