@@ -45,6 +45,7 @@ bool snapshot_requested = false;
 bool auto_save_allowed = true;
 std::string state_snapshot;
 std::string game_name;
+unsigned objects_generation = 0;
 
 bool is_object_dead(const ptr<entity>& e)
 {
@@ -112,7 +113,7 @@ std::vector<ptr<entity>> collidable_objects_in(long long x1, long long y1, long 
     return v;
 }
 
-player_class installed_player_class = {nullptr, nullptr};
+player_class installed_player_class = {nullptr, nullptr, nullptr};
 
 // The game's own answers to the calls of levels and scripts.
 class running_game : public services {
@@ -306,6 +307,7 @@ void clear_objects()
     std::list<ptr<entity>> old_collidable_objects;
     old_objects.swap(objects);
     old_collidable_objects.swap(collidable_objects);
+    ++objects_generation;
 }
 
 void end()
@@ -319,6 +321,11 @@ void end()
 void set_player_class(const player_class& c)
 {
     installed_player_class = c;
+}
+
+bool detail::is_player(const entity& e)
+{
+    return installed_player_class.is_player && installed_player_class.is_player(e);
 }
 
 void set_area_name(const std::string& name)

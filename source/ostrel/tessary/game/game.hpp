@@ -73,6 +73,19 @@ void close_all_doors();
 // The snapshot for "Try again" is taken at the end of the step (not while
 // life is 0).
 void save_state_snapshot();
+// Goes back to the snapshot; throws deserializer::error when there is none.
+void load_state_snapshot();
+// Writes the running game to the file named after it. Refused with a log
+// line while auto-saving is off, when no game runs or after its end; at
+// life 0 the game first goes back to its snapshot, which is what is saved.
+void auto_save();
+// Deletes the saved game of that name; its ".bak" copy stays.
+void erase_saved_game(const std::string& name);
+// The menu that deletes one saved game after a confirmation; shows nothing
+// when there is none.
+void erase_saved_games();
+// Whether the per-user folder holds a saved game.
+bool has_saved_games();
 void disable_auto_save();
 void enable_auto_save();
 // Switches to the level at the entry after the step's updates; the last
@@ -105,13 +118,24 @@ void end();
 
 // How the heroine's class makes her when a level places her: `make` builds
 // her at a pixel position facing 2 (right) or 6 (left), `entered` runs once
-// she is in the object list. Installed by that class; without one no player
-// is placed.
+// she is in the object list, `is_player` tells her class from others (a
+// saved game's player must be of it). Installed by that class; without one
+// no player is placed or loaded.
 struct player_class {
     ptr<entity> (*make)(int x, int y, int dir);
     void (*entered)(const ptr<entity>& player);
+    bool (*is_player)(const entity& e);
 };
 void set_player_class(const player_class& c);
+
+// Runs the game screen until the game ends. Quitting the program during
+// play saves the game first.
+void run();
+// One logic step of the game, its stages in their fixed order.
+void update();
+// The view of a frame at step fraction n (0 to 256), between the last view
+// and the view, in 1/256 pixel.
+view get_view(int n);
 
 // Draws one frame of the game: the level with its objects, the mini map,
 // the status display and the overlay texts.

@@ -24,15 +24,15 @@ int zone_tile(long long pixel)
 }
 
 // The view along one axis that keeps the player's coordinate p within
-// `slack` pixels of the screen's middle, clamped inside the level.
-int follow(int view, int p, int screen, int slack, int level_size)
+// `slack` pixels of the screen's middle.
+int follow(int view, int p, int screen, int slack)
 {
     const long long d = static_cast<long long>(p) - view - screen / 2;
     if (d > slack)
         view = p - screen / 2 - slack;
     else if (d < -slack)
         view = p - screen / 2 + slack;
-    return middle(0, view, std::max(level_size - screen, 0));
+    return view;
 }
 
 }
@@ -43,9 +43,17 @@ void fix_view()
     OSTREL_ASSERT(!!level);
     // The player stays within 80 pixels of the screen's centre across and
     // 120 up and down, and the view inside the level.
-    view_x = follow(view_x, player->get_pixel_x(), 640, 80, level->primary_map->get_width());
-    view_y = follow(view_y, player->get_pixel_y(), 480, 120, level->primary_map->get_height());
+    view_x = follow(view_x, player->get_pixel_x(), 640, 80);
+    view_y = follow(view_y, player->get_pixel_y(), 480, 120);
+    clamp_view();
     set_active_zone();
+}
+
+void clamp_view()
+{
+    OSTREL_ASSERT(!!level);
+    view_x = middle(0, view_x, std::max(level->primary_map->get_width() - 640, 0));
+    view_y = middle(0, view_y, std::max(level->primary_map->get_height() - 480, 0));
 }
 
 tile_box calc_active_zone(int margin_x, int margin_y)

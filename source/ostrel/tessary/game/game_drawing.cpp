@@ -45,6 +45,11 @@ void draw_objects(const view& v)
     }
 }
 
+formatted_text lay_out_overlay_text(const std::string& text)
+{
+    return formatted_text(text, 600, get_font("VeraSeBd.ttf", 16));
+}
+
 void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                           unsigned char alpha)
 {
@@ -71,11 +76,6 @@ using namespace detail;
 namespace {
 
 constexpr int tile_units = 32 * 256;
-
-boost::shared_ptr<font> overlay_font()
-{
-    return get_font("VeraSeBd.ttf", 16);
-}
 
 // Draws at (x, y), then the copies shifted left and up by the level's size
 // that a wrapping level shows.
@@ -139,7 +139,7 @@ void draw(const view& v)
         formatted_overlay_text->draw(320 - formatted_overlay_text->get_width() / 2,
                                      240 - formatted_overlay_text->get_height() / 2, 0xFFFFFFFF, -1);
     if (help_overlay_ticks) {
-        const formatted_text hint("Press F1 for help", 600, overlay_font());
+        const formatted_text hint = lay_out_overlay_text("Press F1 for help");
         hint.draw(320 - hint.get_width() / 2, 456, 0xFFFFFFFF, -1);
     }
 }
@@ -236,7 +236,7 @@ int get_subpixel_water_level(int x, int min_y, int max_y)
 void set_overlay_text(const std::string& text, int ticks)
 {
     overlay_text = text;
-    formatted_overlay_text.reset(new formatted_text(text, 600, overlay_font()));
+    formatted_overlay_text.reset(new formatted_text(lay_out_overlay_text(text)));
     overlay_text_ticks = ticks;
 }
 

@@ -77,7 +77,13 @@ extern tile_box outer_active_zone;
 // The tiles activated and not forgotten since, ordered x first.
 extern std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
 
+// Counts the times the object lists were emptied: a walk over them that
+// runs scripts stops when it changes, its place being gone.
+extern unsigned objects_generation;
+
 bool is_object_dead(const ptr<entity>& e);
+// Whether the entity is of the heroine's class.
+bool is_player(const entity& e);
 
 // Counts the door timers down; a door that closes plays its closing sound
 // through the level.
@@ -88,6 +94,8 @@ void remove_dead_objects();
 // Moves the view after the player, keeps it inside the level and moves the
 // active zones; needs a player and a level.
 void fix_view();
+// Keeps the view inside the level, as the camera does.
+void clamp_view();
 // The tiles of the screen enlarged by the margins (pixels), cut to the level.
 tile_box calc_active_zone(int margin_x, int margin_y);
 void set_active_zone();
@@ -96,6 +104,18 @@ void clear_active_zone();
 bool is_active(const ptr<entity>& e);
 // Plays the song of the first live object that names one, else the level's.
 void fix_music();
+
+// The centre overlay text laid out as game::set_overlay_text shows it.
+formatted_text lay_out_overlay_text(const std::string& text);
+
+// Takes the "Try again" snapshot of the running game, checked so that
+// going back to it cannot fail later, then auto-saves.
+void do_save_state_snapshot();
+// Makes the saved game of that name the running game. A file that cannot be
+// read or is no saved game is logged and refused, changing nothing; a
+// damaged stream is logged and ends the game. True when the game was
+// loaded.
+bool load_game(const std::string& name);
 
 // The game's own answers behind the services seam (game_services.hpp).
 void set_area_name(const std::string& name);

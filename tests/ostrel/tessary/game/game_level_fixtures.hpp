@@ -41,14 +41,21 @@ inline void add_game_level_data()
                                   "item COLLAR_SPELL_SUPPRESSION:\n  equip_pos NECK\n"}});
 }
 
-// The players that test levels place: test objects 16 by 32 pixels, their
-// facing kept in z; `entered` counts the players entered.
+// The heroine of test levels: a test object 16 by 32 pixels, her facing
+// kept in z.
+class test_player : public test_entity {
+public:
+    test_player(int x, int y, int dir) : test_entity(x, y, dir, 16, 32) {}
+};
+
+// The players that test levels place; `entered` counts the players entered.
 struct test_player_class {
     static ostrel::tessary::ptr<ostrel::tessary::entity> make(int x, int y, int dir)
     {
-        return make_entity(x, y, dir, 16, 32);
+        return ostrel::tessary::ptr<ostrel::tessary::entity>(new test_player(x, y, dir));
     }
     static void entered(const ostrel::tessary::ptr<ostrel::tessary::entity>&) { ++entered_count; }
+    static bool is_player(const ostrel::tessary::entity& e) { return dynamic_cast<const test_player*>(&e); }
     static inline int entered_count = 0;
 };
 
@@ -74,13 +81,14 @@ protected:
         game_state_test::SetUp();
         add_game_level_data();
         test_player_class::entered_count = 0;
-        ostrel::tessary::game::set_player_class({test_player_class::make, test_player_class::entered});
+        ostrel::tessary::game::set_player_class(
+            {test_player_class::make, test_player_class::entered, test_player_class::is_player});
     }
 
     void TearDown() override
     {
         game_state_test::TearDown();
-        ostrel::tessary::game::set_player_class({nullptr, nullptr});
+        ostrel::tessary::game::set_player_class({nullptr, nullptr, nullptr});
     }
 
     // The level of a room of the test's own area, made current.

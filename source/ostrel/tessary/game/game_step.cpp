@@ -1,0 +1,135 @@
+#include <climits>
+#include <typeinfo>
+#include <utility>
+
+#include "ostrel/tessary/game/game_menus.hpp"
+#include "ostrel/tessary/game/game_stage.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/interaction/input.hpp"
+
+namespace ostrel::tessary::game {
+
+using namespace detail;
+
+namespace {
+
+// Entry scripts that queue each other for ever would otherwise hold the
+// step, rewriting the saved game at every pass.
+const int max_level_switches_per_step = 16;
+
+void update_entity(const ptr<entity>& e)
+{
+    run_logged([&] { e->update(); },
+               [&] {
+                   log_error("Exception while updating entity %s of type %s...", static_cast<const void*>(e.get()),
+                             typeid(*e).name());
+               });
+}
+
+// An object outside the outer active zone is deactivated instead, and so is
+// one that its update took out of it.
+void step_object(const ptr<entity>& e)
+{
+    if (is_active(e)) {
+        update_entity(e);
+        if (!is_active(e))
+            e->deactivate();
+    } else {
+        e->deactivate();
+    }
+}
+
+// In list order, dead objects too. An object added during the walk after
+// the current one is reached by it; one added before it waits for the next
+// step.
+void update_objects()
+{
+    if (var("player_phase")) {
+        update_entity(player);
+        return;
+    }
+    const unsigned generation = objects_generation;
+    for (auto i = objects.begin(); i != objects.end(); ++i) {
+        // Held: an update may take the object out of the lists.
+        const ptr<entity> e = *i;
+        step_object(e);
+        // A script emptied the lists (the end of the game, a cutscene): the
+        // walk's place is gone, and what was in them is not updated further.
+        if (objects_generation != generation)
+            return;
+    }
+}
+
+// Each pending switch, after an auto-save of the state before it; a switch
+// that the new level's entry script queues follows in the same step.
+void carry_out_level_switches()
+{
+    for (int switches = 0; !new_level.empty(); ++switches) {
+        if (switches == max_level_switches_per_step) {
+            log_error("Too many level switches in one step: '%s' not entered", new_level);
+            new_level.clear();
+            return;
+        }
+        run_stage("Exception while auto-saving...", auto_save);
+        // At life 0 the auto-save went back to the snapshot, where no switch
+        // is pending: the switch belonged to the state left behind.
+        if (new_level.empty())
+            return;
+        const std::string name = std::exchange(new_level, std::string());
+        run_stage("Exception while entering level...", [&] { enter_level(name, new_entry); });
+    }
+}
+
+void count_down_overlays()
+{
+    if (overlay_text_ticks && --overlay_text_ticks == 0) {
+        overlay_text.clear();
+        formatted_overlay_text.reset();
+    }
+    if (help_overlay_ticks)
+        --help_overlay_ticks;
+}
+
+}
+
+void update()
+{
+    count_down_overlays();
+    last_view_x = view_x;
+    last_view_y = view_y;
+    // A door that cannot sound must not stop the game.
+    try {
+        update_door_states();
+    } catch (const quit_exception&) {
+        throw;
+    } catch (...) {
+        log_error("Exception while updating door states...");
+    }
+    for (const ptr<entity>& e : objects)
+        if (!is_object_dead(e))
+            e->preupdate();
+    run_stage("Exception while updating entities...", update_objects);
+    update_speech_bubbles();
+    carry_out_level_switches();
+    if (game_over)
+        return;
+    remove_dead_objects();
+    // A frame count loaded from a damaged file may stand at the end of the
+    // range.
+    frame = frame == INT_MAX ? 0 : frame + 1;
+    run_stage("Exception in fix_view...", fix_view);
+    run_stage("Exception in fix_music...", fix_music);
+    // Never of a dead heroine: the snapshot waits for a step with life.
+    if (snapshot_requested && hp != 0) {
+        run_stage("Exception saving game snapshot...", do_save_state_snapshot);
+        snapshot_requested = false;
+    }
+    if (hp != 0 && speech_bubbles.empty())
+        open_requested_menus();
+    read_typed_keys();
+    if (hp == 0 && Input::get_strike(Input::any_input))
+        death_menu();
+}
+
+}

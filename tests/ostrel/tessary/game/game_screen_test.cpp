@@ -1,0 +1,261 @@
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <boost/filesystem/operations.hpp>
+
+#include "game_thing_fixtures.hpp"
+#include "ostrel/tessary/base/quit_exception.hpp"
+#include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/game_state_stream.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/interaction/input_bindings.hpp"
+#include "ostrel/tessary/interaction/screen_display.hpp"
+#include "ostrel/tessary/interaction/window_script.hpp"
+
+namespace {
+
+using namespace ostrel::tessary;
+using window_test::scripted_input;
+namespace state = game::detail;
+
+const int escape = SDLK_ESCAPE, accept = SDLK_RETURN, down = SDLK_DOWN, left = SDLK_LEFT, up = SDLK_UP,
+          unbound = SDLK_h, f1 = SDLK_F1, f11 = SDLK_F11;
+
+// The game screen in the hall of a fresh game with life 10 of 10 and a
+// snapshot of that, under the scripted inputs of windows.
+class game_screen : public window_test::scripted_window_fixture {
+protected:
+    void SetUp() override
+    {
+        scripted_window_fixture::SetUp();
+        set_screen_display(&frame_display);
+        lantrix_test::reset_game();
+        lantrix_test::install_game_hero_class();
+        rooms = std::make_unique<lantrix_test::thing_rooms>();
+        add_frame_tiles();
+        // The per-user folder serves the whole test program.
+        for (const char* suffix : {"", ".bak"})
+            boost::filesystem::remove(saved_file() + suffix);
+        state::game_name = "Screen Test";
+        game::hp = game::mhp = 10;
+        game::enter_level(rooms->room("hall"), 1);
+        state::state_snapshot = state::make_state_snapshot();
+    }
+
+    void TearDown() override
+    {
+        lantrix_test::reset_game();
+        game::set_player_class({nullptr, nullptr, nullptr});
+        rooms.reset();
+        scripted_window_fixture::TearDown();
+    }
+
+    // Runs the game screen with the inputs, which must end the game. Frames
+    // and steps alternate; each input is a key pressed before a step and
+    // released before the next, `spacing` steps after the one before, and
+    // its check runs just before the next input, or after the game.
+    void play(const std::vector<scripted_input>& inputs)
+    {
+        std::size_t given = 0;
+        int frames = 0;
+        const int last_frame = spacing * static_cast<int>(inputs.size() + 2);
+        frame_display.on_frame = [&] {
+            // A game that never ends fails the test instead of hanging it.
+            if (++frames > last_frame)
+                throw std::runtime_error("the game still runs");
+            platform.time += UPDATE_MS;
+            if (frames % spacing == 1 && given > 0)
+                push_key(false, inputs[given - 1].sym);
+            if (frames % spacing != 0)
+                return;
+            if (given > 0)
+                check(inputs, given - 1);
+            if (given < inputs.size())
+                push_key(true, inputs[given++].sym);
+        };
+        game::run();
+        EXPECT_EQ(given, inputs.size()) << "the game ended before every input was given";
+        if (given > 0 && frames % spacing != 0)
+            check(inputs, given - 1);
+        ostrel::tessary::clear_input_flags();
+    }
+
+    static void check(const std::vector<scripted_input>& inputs, std::size_t n)
+    {
+        SCOPED_TRACE("after input " + std::to_string(n + 1));
+        if (inputs[n].check)
+            inputs[n].check();
+    }
+
+    // Calls on_frame when a frame is shown.
+    class frame_hook_display : public screen_test::recording_display {
+    public:
+        void show_back_buffer() override { on_frame(); }
+        std::function<void()> on_frame;
+    };
+
+    frame_hook_display frame_display;
+
+    // The tiles of the bars and the doors, which frames draw.
+    static void add_frame_tiles()
+    {
+        static bool added = false;
+        if (added)
+            return;
+        added = true;
+        lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
+        lantrix_test::add_tile_set("doors", 32, 32, {0x804000});
+    }
+
+    static std::string saved_file() { return get_user_file("Screen_Test.lantrix_saga_savegame"); }
+
+    void die_and(const std::vector<scripted_input>& choice);
+
+    // The game menu's "Save and quit".
+    static std::vector<scripted_input> save_and_quit() { return {{escape}, {accept}}; }
+
+    std::unique_ptr<lantrix_test::thing_rooms> rooms;
+};
+
+std::vector<scripted_input> operator+(std::vector<scripted_input> a, const std::vector<scripted_input>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(game_screen, save_and_quit_ends_the_game_saved_when_the_menu_opened)
+{
+    play({{escape, [] { EXPECT_TRUE(boost::filesystem::exists(saved_file())); }}, {accept}});
+    EXPECT_TRUE(state::game_over);
+    EXPECT_FALSE(game::get_player());
+}
+
+TEST_F(game_screen, an_unlisted_key_shows_the_help_hint_and_f11_without_up_nothing)
+{
+    play(std::vector<scripted_input>{
+             {f11, [] { EXPECT_EQ(state::help_overlay_ticks, 0); }},
+             {unbound,
+              [] {
+                  EXPECT_GT(state::help_overlay_ticks, 0);
+                  EXPECT_LT(state::help_overlay_ticks, 128);
+              }},
+         }
+         + save_and_quit());
+}
+
+TEST_F(game_screen, f11_with_up_held_lists_the_variables_until_cancelled)
+{
+    game::var("Zed") = -4;
+    game::var("apple") = 7;
+    const auto expect_rows = [this] {
+        std::vector<std::string> texts;
+        for (const auto& v : state::game_vars)
+            texts.push_back(v.first + " = " + std::to_string(v.second));
+        ASSERT_LT(texts.front(), std::string("a")) << "capitals first";
+        const int h = static_cast<int>(texts.size()) * row_height() + 2;
+        expect_menu_rows((640 - 528) / 2, pulldown_y(h), 528, texts, 0);
+    };
+    play(std::vector<scripted_input>{
+             {unbound, [] { push_key(true, up); }},
+             {f11,
+              [&] {
+                  push_key(false, up);
+                  expect_rows();
+              }},
+             {accept, [&] { expect_rows(); }},
+             {escape},
+         }
+         + save_and_quit());
+    EXPECT_EQ(game::var("Zed"), -4);
+}
+
+TEST_F(game_screen, while_a_bubble_is_open_keys_are_lost_but_f1)
+{
+    int frame_under_help = 0;
+    play(std::vector<scripted_input>{
+             {unbound,
+              [] {
+                  game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(new speech_bubble(
+                      game::get_player(), 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
+              }},
+             {unbound, [] { EXPECT_EQ(state::help_overlay_ticks, 0); }},
+             // The menu input opens no game menu either.
+             {escape, [&] { frame_under_help = state::frame; }},
+             {f1, [&] { frame_under_help = state::frame; }},
+             {unbound, [&] { EXPECT_EQ(state::frame, frame_under_help) << "the game waits under the help"; }},
+             {escape, [] { game::speech_bubbles.clear(); }},
+         }
+         + save_and_quit());
+}
+
+TEST_F(game_screen, after_death_any_input_offers_try_again)
+{
+    play(std::vector<scripted_input>{
+             {unbound,
+              [] {
+                  game::hp = 0;
+                  game::get_player()->x += 800;
+              }},
+             {left},
+             {accept,
+              [] {
+                  EXPECT_EQ(game::hp, 10);
+                  EXPECT_EQ(game::get_player()->get_pixel_x(), 176);
+              }},
+         }
+         + save_and_quit());
+}
+
+// Dies, opens the death menu and makes the choice; the game then ended,
+// saved at its snapshot.
+void game_screen::die_and(const std::vector<scripted_input>& choice)
+{
+    play(std::vector<scripted_input>{{unbound, [] { game::hp = 0; }}, {left}} + choice);
+    EXPECT_TRUE(state::game_over);
+    ASSERT_TRUE(state::load_game("Screen Test"));
+    EXPECT_EQ(game::hp, 10);
+}
+
+TEST_F(game_screen, quit_after_death_saves_the_snapshot_and_ends_the_game)
+{
+    die_and({{down}, {accept}});
+}
+
+TEST_F(game_screen, leaving_the_death_menu_quits)
+{
+    // The menu input opens the death menu, not the game menu.
+    die_and({{escape}});
+}
+
+TEST_F(game_screen, quitting_the_program_during_play_saves_the_game)
+{
+    EXPECT_THROW(play({{unbound,
+                        [] {
+                            game::var("progress") = 5;
+                            push_event(SDL_QUIT);
+                        }}}),
+                 quit_exception);
+    game::end();
+    ASSERT_TRUE(state::load_game("Screen Test"));
+    EXPECT_EQ(game::var("progress"), 5);
+}
+
+TEST_F(game_screen, quitting_during_a_cutscene_saves_nothing)
+{
+    EXPECT_THROW(play({{unbound,
+                        [] {
+                            game::disable_auto_save();
+                            push_event(SDL_QUIT);
+                        }}}),
+                 quit_exception);
+    game::enable_auto_save();
+    EXPECT_FALSE(boost::filesystem::exists(saved_file()));
+}
+
+}

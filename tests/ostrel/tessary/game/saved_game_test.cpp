@@ -1,0 +1,481 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <gtest/gtest.h>
+
+#include "game_thing_fixtures.hpp"
+#include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/game_state_stream.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/savegame_file.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/scripting/container_serialization.hpp"
+#include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "support/stream_bytes.hpp"
+#include "support/temp_folder.hpp"
+#include "support/user_dir_in_temp_folder.hpp"
+
+namespace {
+
+using namespace ostrel::tessary;
+using lantrix_test::bytes;
+using lantrix_test::game_hero;
+using lantrix_test::game_thing;
+using lantrix_test::hex;
+using lantrix_test::make_thing;
+using lantrix_test::read_file;
+using testing_support::logged_lines;
+using lines = std::vector<std::string>;
+namespace state = game::detail;
+
+// A thing that saves, but whose record refuses to load.
+class unloadable : public game_thing {
+public:
+    unloadable() : game_thing(100, 100) {}
+    explicit unloadable(deserializer& d) : game_thing(d) { throw deserializer::error("cannot come back"); }
+};
+
+const serializable_class<unloadable> unloadable_class("test_unloadable");
+
+const std::string name = "Anna's Game";
+const std::string file_name = "Anna-0s_Game.lantrix_saga_savegame";
+
+std::string saved_file()
+{
+    return get_user_file(file_name);
+}
+
+// A string of the stream: its length (below 64) and its bytes.
+std::string str(const std::string& s)
+{
+    EXPECT_LT(s.size(), 64u);
+    return std::string(1, static_cast<char>(s.size())) + s;
+}
+
+std::string header(const std::string& id, int version = 20)
+{
+    return bytes("'lantrix_saga' 00 00 00") + static_cast<char>(version) + str(id);
+}
+
+// A saved-game file holding the stream.
+std::string file_of(const std::string& stream)
+{
+    EXPECT_LT(stream.size(), 0x10000u);
+    return std::string{static_cast<char>(stream.size() & 0xFF), static_cast<char>(stream.size() >> 8), 0, 0}
+        + stream;
+}
+
+// The game named `name` in the tower, with the heroine at pixel (16, 32)
+// facing right and a thing beside her, and a snapshot of that.
+class saved_game : public lantrix_test::game_thing_test {
+protected:
+    void SetUp() override
+    {
+        game_thing_test::SetUp();
+        // The per-user folder serves the whole test program.
+        for (const char* suffix : {"", ".bak"})
+            boost::filesystem::remove(saved_file() + suffix);
+        state::game_name = name;
+        game::set_level(get_level(room("tower")));
+        state::level_name = room("tower");
+        hero = ptr<game_hero>(new game_hero(16, 32, 2));
+        state::player = hero;
+        game::add_object(hero);
+        thing = make_thing(40, 48, 20);
+        game::add_object(thing);
+        game::hp = 10;
+        game::mhp = 12;
+        game::mp = 3;
+        game::mmp = 4;
+        take_snapshot();
+    }
+
+    static void take_snapshot() { state::state_snapshot = state::make_state_snapshot(); }
+
+    // The running game's partial state as a snapshot would hold it.
+    static std::string partial_state() { return state::make_state_snapshot(); }
+
+    ptr<game_hero> hero;
+    ptr<game_thing> thing;
+};
+
+// The record of a thing as game_thing saves it: the class id, x, y and the
+// flag id, then z, width, height, collidable and always active.
+const std::string hero_record = str("test_game_hero") + bytes("80 01 80 02 7F 02 10 20 01 00");
+
+TEST_F(saved_game, the_file_holds_the_length_and_every_field_in_order)
+{
+    game::clear_objects();
+    game::add_object(hero);
+    state::frame = 5;
+    state::level_flags[room("tower")] = {3};
+    game::var("a") = 1;
+    game::var("b") = -2;
+    state::door_states[2] = 7;
+    state::active_tiles = {ostrel::vec(1, 2)};
+    game::set_overlay_text("Hi", 40);
+    state::area_name = "Things";
+    game::mini_maps.set_room("m", 2);
+    game::mini_maps.set_room("m", 0);
+    take_snapshot();
+    game::auto_save();
+
+    const std::string partial =
+        // The objects: one, in full; the frame; the view.
+        bytes("01 01") + hero_record + bytes("05 00 00")
+        // The level's name; the level flags; the game variables.
+        + str(room("tower")) + bytes("01") + str(room("tower")) + bytes("01 03") + bytes("02 01 'a' 01 01 'b' 7E")
+        // The 16 door timers; life, maximum life, mana, maximum mana.
+        + bytes("00 00 07 00 00 00 00 00 00 00 00 00 00 00 00 00") + bytes("0A 0C 03 04")
+        // The heroine, met before; the activated tiles; the overlay text and
+        // its timer; the area name.
+        + bytes("01") + bytes("01 01 02") + bytes("02 'Hi' 28") + str("Things")
+        // The mini maps: rooms 0 and 2 of "m" entered, "m" and room 0
+        // current; no speech bubbles.
+        + bytes("01 01 'm' 05 01 'm' 00") + bytes("00");
+    const std::string snapshot = header("state_snapshot") + partial;
+    ASSERT_GE(snapshot.size(), 64u);
+    ASSERT_LT(snapshot.size(), 8192u);
+    // The snapshot's length in two bytes of seven bits, low first.
+    const std::string snapshot_length{static_cast<char>(0x80 | (snapshot.size() & 0x7F)),
+                                      static_cast<char>(snapshot.size() >> 7)};
+    EXPECT_EQ(hex(read_file(saved_file())), hex(file_of(header("savegame") + partial + snapshot_length + snapshot)));
+}
+
+TEST_F(saved_game, loading_then_saving_gives_the_same_bytes)
+{
+    game::var("chapter") = 3;
+    game::set_overlay_text("Over", 10);
+    game::mini_maps.set_room("m", 4);
+    game::auto_save();
+    const std::string first = read_file(saved_file());
+    game::end();
+    ASSERT_TRUE(state::load_game(name));
+    EXPECT_TRUE(game::is_running());
+    game::auto_save();
+    EXPECT_EQ(hex(read_file(saved_file())), hex(first));
+    EXPECT_EQ(read_file(saved_file() + ".bak"), first);
+}
+
+TEST_F(saved_game, loading_rebuilds_what_is_not_saved)
+{
+    thing->collidable = false;
+    game::view_x = 33;
+    game::view_y = 0;
+    game::auto_save();
+    game::end();
+    state::new_level = room("hall");
+    game::last_view_x = 500;
+    ASSERT_TRUE(state::load_game(name));
+    EXPECT_EQ(game::get_level(), get_level(room("tower")));
+    EXPECT_EQ(state::objects.size(), 2u);
+    EXPECT_EQ(state::collidable_objects.size(), 1u) << "only what collides";
+    EXPECT_EQ(game::view_x, 0) << "kept inside the one-screen tower";
+    EXPECT_EQ(game::last_view_x, 0);
+    EXPECT_TRUE(state::new_level.empty());
+    EXPECT_FALSE(state::game_over);
+    EXPECT_EQ(state::active_zone, state::calc_active_zone(320, 240));
+    EXPECT_EQ(state::outer_active_zone, state::calc_active_zone(640, 480));
+    EXPECT_EQ(state::game_name, name);
+}
+
+TEST_F(saved_game, the_snapshot_comes_back_the_same_however_often)
+{
+    const std::string taken = state::state_snapshot;
+    for (int round = 0; round < 3; ++round) {
+        hero->x += 80;
+        game::add_object(make_thing(1, 2));
+        game::var("round") = round;
+        game::hp = 0;
+        state::level_flags["elsewhere"].insert(round);
+        game::load_state_snapshot();
+        EXPECT_EQ(partial_state(), taken) << round;
+        EXPECT_EQ(game::hp, 10);
+    }
+}
+
+TEST_F(saved_game, after_two_saves_the_backup_holds_the_first)
+{
+    game::auto_save();
+    const std::string first = read_file(saved_file());
+    game::hp = 5;
+    game::auto_save();
+    EXPECT_EQ(read_file(saved_file() + ".bak"), first);
+    EXPECT_NE(read_file(saved_file()), first);
+    // No temporary file is left beside them.
+    int files = 0;
+    for (const auto& entry : boost::filesystem::directory_iterator(get_user_dir()))
+        files += entry.path().filename().string().rfind("Anna", 0) == 0;
+    EXPECT_EQ(files, 2);
+}
+
+// The process may write files no larger than a limit while it lives; a
+// write beyond it fails as on a full disk.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~file_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous_handler);
+    }
+
+private:
+    rlimit old;
+    void (*previous_handler)(int);
+};
+
+TEST_F(saved_game, a_failed_write_leaves_the_old_file_whole)
+{
+    game::auto_save();
+    const std::string first = read_file(saved_file());
+    for (int i = 0; i < 3000; ++i)
+        game::var("filler" + std::to_string(i)) = i;
+    lines logged;
+    {
+        const file_size_limit limit(first.size() + 4096);
+        logged = logged_lines([] { game::auto_save(); });
+    }
+    EXPECT_EQ(logged, lines{"Error writing savegame file"});
+    EXPECT_EQ(read_file(saved_file()), first);
+    EXPECT_FALSE(boost::filesystem::exists(saved_file() + ".bak"));
+    EXPECT_FALSE(boost::filesystem::exists(saved_file() + ".tmp"));
+}
+
+TEST_F(saved_game, auto_saving_is_refused_without_a_game_to_save)
+{
+    const struct {
+        const char* what;
+        void (*set_up)();
+    } rows[] = {
+        {"auto-saving off", [] { game::disable_auto_save(); }},
+        {"no player", [] { state::player = nullptr; }},
+        {"game over", [] { state::game_over = true; }},
+    };
+    for (const auto& r : rows) {
+        r.set_up();
+        EXPECT_EQ(logged_lines([] { game::auto_save(); }), lines{"Attempt to auto-save game in illegal game state"})
+            << r.what;
+        EXPECT_FALSE(boost::filesystem::exists(saved_file())) << r.what;
+        game::enable_auto_save();
+        state::player = hero;
+        state::game_over = false;
+    }
+}
+
+TEST_F(saved_game, an_auto_save_at_life_0_saves_the_snapshot)
+{
+    hero->x = 999 * 8;
+    game::hp = 0;
+    game::auto_save();
+    EXPECT_EQ(game::hp, 10);
+    game::end();
+    ASSERT_TRUE(state::load_game(name));
+    EXPECT_EQ(game::hp, 10);
+    EXPECT_EQ(game::get_player()->x, 16 * 8);
+}
+
+TEST_F(saved_game, a_file_that_cannot_be_read_is_refused_and_changes_nothing)
+{
+    game::auto_save();
+    const std::string before = partial_state();
+    const struct {
+        const char* what;
+        std::string contents;
+        std::string message;
+    } rows[] = {
+        {"three bytes", "abc", "Error reading savegame file"},
+        {"a length past the end", bytes("FF FF FF 7F 00"), "Error reading savegame file"},
+        {"a stream of no game", file_of("a stream of something else"), "missing serialization header"},
+        {"a newer version", file_of(header("savegame", 21) + bytes("00")), "illegal serialization version"},
+        {"another stream", file_of(header("state_snapshot") + bytes("00")), "serialization id mismatch"},
+    };
+    for (const auto& r : rows) {
+        lantrix_test::write_file(saved_file(), r.contents);
+        EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game(name)); }), lines{r.message}) << r.what;
+        EXPECT_TRUE(game::is_running()) << r.what;
+        EXPECT_EQ(partial_state(), before) << r.what;
+        EXPECT_EQ(state::game_name, name) << r.what;
+    }
+    EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game("Other")); }),
+              lines{"Unable to open savegame file for reading"});
+    EXPECT_EQ(state::game_name, name) << "the running game keeps its name";
+}
+
+TEST_F(saved_game, bytes_after_the_stream_are_never_read)
+{
+    game::auto_save();
+    lantrix_test::write_file(saved_file(), read_file(saved_file()) + "trailing bytes");
+    EXPECT_TRUE(state::load_game(name));
+}
+
+TEST_F(saved_game, damage_after_the_header_ends_the_game_with_a_line_in_the_log)
+{
+    game::auto_save();
+    const std::string stream = read_file(saved_file()).substr(4);
+    const std::string body = stream.substr(header("savegame").size());
+    const struct {
+        const char* what;
+        std::string contents;
+        std::string error;
+    } rows[] = {
+        {"cut short", file_of(stream.substr(0, stream.size() / 2)), "deserialization past end of stream"},
+        // The heroine's class id changed into the thing's.
+        {"a player of another class",
+         file_of(header("savegame") + bytes("02 01") + str("test_game_thing")
+                 + body.substr(3 + std::string("test_game_hero").size())),
+         "saved player is no player"},
+        {"a snapshot that does not load", file_of(stream.substr(0, stream.size() - 1) + "?"),
+         "deserialization past end of stream"},
+    };
+    for (const auto& r : rows) {
+        lantrix_test::write_file(saved_file(), r.contents);
+        EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game(name)); }),
+                  lines{"Savegame '" + name + "' is damaged: " + r.error})
+            << r.what;
+        EXPECT_FALSE(game::is_running()) << r.what;
+        EXPECT_TRUE(state::game_over) << r.what;
+        EXPECT_TRUE(state::state_snapshot.empty()) << r.what;
+        state::player = hero;
+        state::game_over = false;
+    }
+}
+
+TEST_F(saved_game, a_level_that_names_no_room_is_damage)
+{
+    state::level_name = rooms->area + "/cellar";
+    game::auto_save();
+    EXPECT_FALSE(state::load_game(name));
+    EXPECT_TRUE(state::game_over);
+}
+
+TEST_F(saved_game, a_snapshot_that_would_not_load_is_not_taken)
+{
+    const std::string before = state::state_snapshot;
+    game::add_object(ptr<entity>(new unloadable));
+    EXPECT_EQ(logged_lines([] { state::do_save_state_snapshot(); }),
+              lines{"State snapshot not taken: cannot come back"});
+    EXPECT_EQ(state::state_snapshot, before);
+    EXPECT_TRUE(boost::filesystem::exists(saved_file())) << "the game is saved all the same";
+}
+
+TEST_F(saved_game, erasing_a_game_leaves_its_backup)
+{
+    EXPECT_FALSE(game::has_saved_games());
+    game::auto_save();
+    game::auto_save();
+    EXPECT_TRUE(game::has_saved_games());
+    game::erase_saved_game(name);
+    EXPECT_FALSE(boost::filesystem::exists(saved_file()));
+    EXPECT_TRUE(boost::filesystem::exists(saved_file() + ".bak"));
+    EXPECT_FALSE(game::has_saved_games()) << "a backup is no saved game";
+}
+
+}
+
+namespace {
+
+// The partial game state as a stream of an older version writes it: each
+// field from the version that brought it.
+std::string old_partial_state(int version)
+{
+    std::string written;
+    serializer s(written, "any");
+    s << state::objects << state::frame << game::view_x << game::view_y << state::level_name << state::level_flags
+      << state::game_vars;
+    for (const int timer : state::door_states)
+        s << timer;
+    s << game::hp << game::mhp << game::mp << game::mmp;
+    if (version >= 8)
+        s << state::player;
+    if (version >= 13)
+        s << state::active_tiles;
+    if (version >= 17)
+        s << state::overlay_text << state::overlay_text_ticks;
+    if (version >= 18)
+        s << state::area_name;
+    if (version >= 19)
+        s << game::mini_maps;
+    if (version >= 20)
+        s << game::speech_bubbles;
+    return written.substr(header("any").size());
+}
+
+// A saved game of that version with a snapshot of the same.
+std::string old_saved_game(int version)
+{
+    const std::string snapshot = header("state_snapshot", version) + old_partial_state(version);
+    std::string written;
+    serializer s(written, "any");
+    s << snapshot;
+    return file_of(header("savegame", version) + old_partial_state(version) + written.substr(header("any").size()));
+}
+
+TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
+{
+    // The heroine is the last of her class in the list.
+    const ptr<game_hero> other_hero(new game_hero(60, 60, 6));
+    game::add_object(other_hero);
+    state::active_tiles = {ostrel::vec(2, 3)};
+    state::area_name = "Area";
+    game::mini_maps.set_room("m", 1);
+    game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+        new speech_bubble(hero, 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
+    const struct {
+        int version;
+        bool player, tiles, overlay, area, mini_maps, bubbles;
+    } rows[] = {
+        {7, false, false, false, false, false, false},  {8, true, false, false, false, false, false},
+        {12, true, false, false, false, false, false},  {13, true, true, false, false, false, false},
+        {16, true, true, false, false, false, false},   {17, true, true, true, false, false, false},
+        {18, true, true, true, true, false, false},     {19, true, true, true, true, true, false},
+        {20, true, true, true, true, true, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.version);
+        game::set_overlay_text("Over", 30);
+        const std::string file = old_saved_game(r.version);
+        lantrix_test::write_file(saved_file(), file);
+        const formatted_text* layout_before = state::formatted_overlay_text.get();
+        for (int snapshot = 0; snapshot < 2; ++snapshot) {
+            if (snapshot)
+                game::load_state_snapshot();
+            else
+                ASSERT_TRUE(state::load_game(name));
+            ASSERT_TRUE(game::get_player());
+            EXPECT_EQ(game::get_player()->x, r.player ? hero->x : other_hero->x);
+            EXPECT_EQ(state::active_tiles.size(), r.tiles ? 1u : 0u);
+            EXPECT_EQ(state::overlay_text, r.overlay ? "Over" : "");
+            EXPECT_EQ(state::overlay_text_ticks, r.overlay ? 30 : 0);
+            if (!r.overlay) {
+                EXPECT_EQ(state::formatted_overlay_text.get(), layout_before) << "left alone";
+            }
+            EXPECT_EQ(state::area_name, r.area ? "Area" : "");
+            EXPECT_EQ(game::mini_maps.current_map, r.mini_maps ? "m" : "");
+            EXPECT_EQ(game::speech_bubbles.size(), r.bubbles ? 1u : 0u);
+        }
+        // Back to the state that wrote the files, in the objects loaded.
+        state::player = state::objects.front();
+        state::active_tiles = {ostrel::vec(2, 3)};
+        state::area_name = "Area";
+        game::mini_maps.set_room("m", 1);
+        if (game::speech_bubbles.empty())
+            game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+                new speech_bubble(hero, 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
+    }
+}
+
+}
