@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tool_files/tool_files.hpp"
+
 namespace ostrel::tools {
 
 namespace {
@@ -37,32 +39,25 @@ std::string font8x8_from_glyphs(const std::string& text)
 {
     std::string font(2048, '\0');
     std::vector<bool> given(256, false);
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
+    for_each_source_line(text, [&](const std::string& line) {
         std::istringstream words(line);
         std::string keyword;
         if (!(words >> keyword) || keyword[0] == '#')
-            continue;
-        try {
-            std::string character;
-            if (keyword != "glyph" || !(words >> character))
-                throw std::invalid_argument("expected \"glyph\" and a character");
-            const unsigned char c = glyph_character(character);
-            if (given[c])
-                throw std::invalid_argument("character given twice");
-            given[c] = true;
-            int row = 0;
-            for (std::string pattern; words >> pattern; ++row) {
-                if (row == 8)
-                    throw std::invalid_argument("more than 8 rows");
-                font[std::size_t(c) * 8 + std::size_t(row)] = static_cast<char>(glyph_row(pattern));
-            }
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("line " + std::to_string(number) + ": " + e.what());
+            return;
+        std::string character;
+        if (keyword != "glyph" || !(words >> character))
+            throw std::invalid_argument("expected \"glyph\" and a character");
+        const unsigned char c = glyph_character(character);
+        if (given[c])
+            throw std::invalid_argument("character given twice");
+        given[c] = true;
+        int row = 0;
+        for (std::string pattern; words >> pattern; ++row) {
+            if (row == 8)
+                throw std::invalid_argument("more than 8 rows");
+            font[std::size_t(c) * 8 + std::size_t(row)] = static_cast<char>(glyph_row(pattern));
         }
-    }
+    });
     return font;
 }
 

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tool_files/tool_files.hpp"
+
 namespace ostrel::tools {
 
 namespace {
@@ -78,7 +80,6 @@ tile_map_source map_of_grids(const std::string& text)
     std::map<char, cell_key> keys;
     std::vector<std::string> rows;
     bool in_grid = false;
-    int number = 0;
 
     auto finish_grid = [&] {
         if (map.width < 0) {
@@ -105,49 +106,43 @@ tile_map_source map_of_grids(const std::string& text)
         rows.clear();
     };
 
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        try {
-            if (in_grid) {
-                if (line == "end") {
-                    in_grid = false;
-                    finish_grid();
-                } else {
-                    rows.push_back(line);
-                }
-                continue;
-            }
-            std::istringstream words(line);
-            std::string command;
-            if (!(words >> command) || command[0] == '#')
-                continue;
-            if (command == "tileset") {
-                if (!(words >> map.tile_set))
-                    throw std::invalid_argument("expected a tile-set name");
-                has_tile_set = true;
-            } else if (command == "header") {
-                std::string value;
-                words >> value;
-                map.header = static_cast<std::int32_t>(number_of(value, INT32_MAX));
-            } else if (command == "key") {
-                std::string character;
-                if (!(words >> character) || character.size() != 1)
-                    throw std::invalid_argument("expected one character after 'key'");
-                keys[character[0]] = key_of(words);
-                continue;
-            } else if (command == "grid") {
-                in_grid = true;
+    for_each_source_line(text, [&](const std::string& line) {
+        if (in_grid) {
+            if (line == "end") {
+                in_grid = false;
+                finish_grid();
             } else {
-                throw std::invalid_argument("unknown command '" + command + "'");
+                rows.push_back(line);
             }
-            std::string rest;
-            if (words >> rest)
-                throw std::invalid_argument("'" + rest + "' is one word too many");
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("line " + std::to_string(number) + ": " + e.what());
+            return;
         }
-    }
+        std::istringstream words(line);
+        std::string command;
+        if (!(words >> command) || command[0] == '#')
+            return;
+        if (command == "tileset") {
+            if (!(words >> map.tile_set))
+                throw std::invalid_argument("expected a tile-set name");
+            has_tile_set = true;
+        } else if (command == "header") {
+            std::string value;
+            words >> value;
+            map.header = static_cast<std::int32_t>(number_of(value, INT32_MAX));
+        } else if (command == "key") {
+            std::string character;
+            if (!(words >> character) || character.size() != 1)
+                throw std::invalid_argument("expected one character after 'key'");
+            keys[character[0]] = key_of(words);
+            return;
+        } else if (command == "grid") {
+            in_grid = true;
+        } else {
+            throw std::invalid_argument("unknown command '" + command + "'");
+        }
+        std::string rest;
+        if (words >> rest)
+            throw std::invalid_argument("'" + rest + "' is one word too many");
+    });
     if (in_grid)
         throw std::invalid_argument("a grid without its line \"end\"");
     if (!has_tile_set)

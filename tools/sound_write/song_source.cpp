@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "sound_write/waveform.hpp"
+#include "tool_files/tool_files.hpp"
 
 namespace ostrel::tools {
 
@@ -198,19 +199,12 @@ int note_number(const std::string& word)
 impulse_module module_of_song(const std::string& text)
 {
     song_reader reader;
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        try {
-            std::istringstream words(line);
-            std::string command;
-            if (words >> command && command[0] != '#')
-                reader.run(words, command, line);
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("line " + std::to_string(number) + ": " + e.what());
-        }
-    }
+    for_each_source_line(text, [&](const std::string& line) {
+        std::istringstream words(line);
+        std::string command;
+        if (words >> command && command[0] != '#')
+            reader.run(words, command, line);
+    });
     impulse_module module = reader.finish();
     if (module.orders.empty())
         throw std::invalid_argument("a song needs an order line");

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tool_files/tool_files.hpp"
+
 namespace ostrel::tools {
 
 namespace {
@@ -66,30 +68,23 @@ effect_voice voice_of(std::istringstream& words)
 sound_effect sound_effect_of(const std::string& text)
 {
     sound_effect effect;
-    std::istringstream lines(text);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        try {
-            std::istringstream words(line);
-            std::string command;
-            if (!(words >> command) || command[0] == '#')
-                continue;
-            if (command == "rate") {
-                std::string rate;
-                words >> rate;
-                effect.rate = static_cast<int>(number_of(rate));
-                if (effect.rate < 8000 || effect.rate > 48000)
-                    throw std::invalid_argument("a rate from 8000 to 48000");
-            } else if (command == "voice") {
-                effect.voices.push_back(voice_of(words));
-            } else {
-                throw std::invalid_argument("unknown command '" + command + "'");
-            }
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("line " + std::to_string(number) + ": " + e.what());
+    for_each_source_line(text, [&](const std::string& line) {
+        std::istringstream words(line);
+        std::string command;
+        if (!(words >> command) || command[0] == '#')
+            return;
+        if (command == "rate") {
+            std::string rate;
+            words >> rate;
+            effect.rate = static_cast<int>(number_of(rate));
+            if (effect.rate < 8000 || effect.rate > 48000)
+                throw std::invalid_argument("a rate from 8000 to 48000");
+        } else if (command == "voice") {
+            effect.voices.push_back(voice_of(words));
+        } else {
+            throw std::invalid_argument("unknown command '" + command + "'");
         }
-    }
+    });
     if (effect.voices.empty())
         throw std::invalid_argument("an effect needs a voice");
     return effect;

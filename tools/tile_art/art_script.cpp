@@ -8,6 +8,7 @@
 
 #include "ostrel/util/image/bmp_codec.hpp"
 #include "pixel_art/text8x8.hpp"
+#include "tool_files/tool_files.hpp"
 
 namespace ostrel::tools {
 
@@ -293,18 +294,11 @@ private:
 art_sheet run_art_script(const std::string& script, const std::string& font)
 {
     art_reader reader(font);
-    std::istringstream lines(script);
-    int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        ++number;
-        try {
-            const std::vector<std::string> words = words_of(line);
-            if (!words.empty() && words[0][0] != '#')
-                reader.run(words);
-        } catch (const std::invalid_argument& e) {
-            throw std::invalid_argument("line " + std::to_string(number) + ": " + e.what());
-        }
-    }
+    for_each_source_line(script, [&](const std::string& line) {
+        const std::vector<std::string> words = words_of(line);
+        if (!words.empty() && words[0][0] != '#')
+            reader.run(words);
+    });
     return reader.finish();
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace ostrel::tools {
@@ -23,6 +24,20 @@ void write_whole_file(const std::string& path, const std::string& bytes)
     out.close();
     if (!out)
         throw std::runtime_error("cannot write file '" + path + "'");
+}
+
+void for_each_source_line(const std::string& text, const std::function<void(const std::string& line)>& read)
+{
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        try {
+            read(line);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument("line " + std::to_string(number) + ": " + e.what());
+        }
+    }
 }
 
 int run_tool(const std::string& name, const std::function<void()>& work)
