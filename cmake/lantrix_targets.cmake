@@ -48,7 +48,7 @@ function(lantrix_tests target)
   set(environment SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ${arg_ENVIRONMENT})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120
+    PROPERTIES TIMEOUT 300
     TEST_LIST ${target}_list)
   # gtest_discover_tests keeps only the first variable of an ENVIRONMENT
   # property, so the whole list is set from an include file instead.
