@@ -5,6 +5,8 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/clamped_int.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
+#include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
@@ -259,6 +261,15 @@ void Monster::handle_death()
 {
     set_flag(false);
     call_event_handler(ev_death, value(0));
+    // Each kill feeds the living heroine who wears the reaper's ring: a
+    // point of mana, then a point of life, each up to its maximum.
+    static const named_item reaper("RING_REAPER");
+    if (reaper.is_equipped_in(game::get_inventory()) && game::hp != 0) {
+        if (game::mp < game::mmp)
+            ++game::mp;
+        if (game::hp < game::mhp)
+            ++game::hp;
+    }
 }
 
 bool Monster::interact()

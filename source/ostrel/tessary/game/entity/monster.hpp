@@ -60,7 +60,8 @@ public:
     int get_alignment() const override { return get_state_desc().alignment; }
     std::vector<bitmap_desc> get_bitmap_descs() const override;
     bool is_facing_right() const override { return facing > 0; }
-    // Clears the level flag, raises "death"; the caller ends the monster.
+    // Clears the level flag, raises "death" and feeds the wearer of the
+    // reaper's ring; the caller ends the monster.
     void handle_death() override;
     bool is_dying() const override { return hp == 0; }
     int get_splatter_type() const override { return get_state_desc().splatter; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "movement_fixtures.hpp"
+#include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "target_entity.hpp"
 
@@ -88,6 +89,8 @@ protected:
     {
         movement_test::SetUp();
         add_effects_data();
+        // A monster's death looks at what the heroine wears.
+        add_item_data();
         std::map<int, int> bounds, flags;
         for (int row = 0; row < 15; ++row)
             bounds[wall_column + 20 * row] = block;

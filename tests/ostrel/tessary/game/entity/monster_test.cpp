@@ -1,6 +1,7 @@
 #include "ostrel/tessary/game/entity/monster.hpp"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "ostrel/util/exception.hpp"
 #include "support/stream_bytes.hpp"
@@ -437,6 +439,38 @@ TEST_F(monsters, one_still_burning_when_it_died_into_its_death_state_dies_again_
     EXPECT_EQ(log, lines{"death"});
     EXPECT_FALSE(m->alive);
     EXPECT_EQ(particle_names(), "ash");
+}
+
+TEST_F(monsters, a_death_feeds_the_living_wearer_of_the_reapers_ring_mana_then_life_up_to_their_maximums)
+{
+    struct row {
+        bool worn;
+        int hp, mhp, mp, mmp;
+        int hp_after, mp_after;
+    };
+    const row rows[] = {
+        {true, 10, 20, 5, 9, 11, 6},   {true, 20, 20, 5, 9, 20, 6},  {true, 10, 20, 9, 9, 11, 9},
+        {true, 20, 20, 9, 9, 20, 9},   {true, 0, 20, 5, 9, 0, 5},    {false, 10, 20, 5, 9, 10, 5},
+        {true, 25, 20, 12, 9, 25, 12},
+    };
+    Inventory& inventory = game::get_inventory();
+    for (const row& r : rows) {
+        inventory = Inventory();
+        // Moved to the second ring slot by another ring, it is still worn.
+        for (const int ring : {lantrix_test::ring_reaper, lantrix_test::ring_a}) {
+            if (ring == lantrix_test::ring_reaper && !r.worn)
+                continue;
+            inventory.add(ring, 1);
+            inventory.auto_equip(ring);
+        }
+        std::tie(game::hp, game::mhp, game::mp, game::mmp) = std::tie(r.hp, r.mhp, r.mp, r.mmp);
+        const ptr<Monster> m = make("custom_death\n");
+        m->take_damage(1, 3);
+        EXPECT_FALSE(m->alive);
+        EXPECT_EQ(std::make_pair(game::hp, game::mp), std::make_pair(r.hp_after, r.mp_after))
+            << r.worn << " " << r.hp << " " << r.mp;
+    }
+    inventory = Inventory();
 }
 
 TEST_F(monsters, change_state_leaving_and_entering_the_states_between_by_identity)

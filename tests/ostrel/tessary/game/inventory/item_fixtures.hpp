@@ -14,9 +14,9 @@
 
 namespace lantrix_test {
 
-// Item n's picture is one 8 by 8 image of colour n.
+// Item n's picture is one 8 by 8 image of colour n (NO_PICTURE's is unused).
 const std::vector<unsigned int> item_colours = {0xFFD700, 0xC00000, 0x00C000, 0x0000C0, 0xC0C000, 0x00C0C0,
-                                               0xFF6000, 0x60A0FF, 0xA000A0, 0x808000, 0x404040};
+                                               0xFF6000, 0x60A0FF, 0xA000A0, 0x808000, 0x404040, 0x202020, 0x600000};
 
 // The equip and unequip scripts append one digit to the game variable
 // "trace": rings A, B and C 1, 2 and 3 when worn and 4, 5 and 6 when taken
@@ -81,7 +81,11 @@ inline void add_item_data()
                      "item COLLAR_SPELL_SUPPRESSION:\n"
                      "  appearance item_pictures 10\n"
                      "  equip_pos NECK\n"
-                     "item NO_PICTURE: value 7\n"}});
+                     "item NO_PICTURE: value 7\n"
+                     // Worn, it feeds the heroine at every monster's death.
+                     "item RING_REAPER:\n"
+                     "  appearance item_pictures 12\n"
+                     "  equip_pos RING\n"}});
 }
 
 enum test_item : int {
@@ -97,6 +101,7 @@ enum test_item : int {
     plain,
     collar,
     no_picture,
+    ring_reaper,
     item_count
 };
 
