@@ -1,15 +1,20 @@
 // Monsters as a room full of them steps them: 50 or 200 monsters walking
 // back and forth along a floor, each running its "update" handler every
 // step (a few lines of script over game variables), hurting the heroine by
-// touch every 8th step. Each iteration is one logic step, against the
-// 20 ms of a step.
+// touch every 8th step. Then as many monsters whose handlers act through
+// their own methods and functions (falling, walking, turning at ledges,
+// facing and striking the heroine, changing state), among 10 walls of fire
+// that are launched again whenever the last flame has gone. Each iteration
+// is one logic step, against the 20 ms of a step.
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "entity_bench_session.hpp"
+#include "ostrel/tessary/game/entity/fire_attack.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/entity/target_entity.hpp"
@@ -29,6 +34,31 @@ const char* const walker_type = "touch_damage 2\n"
                                 "  else:\n"
                                 "    $high = $high + t % 7\n";
 
+// Immune to the fire around it, so that it lives on.
+const char* const scripted_type = "touch_damage 2\n"
+                                  "immune fire\n"
+                                  "appearance monster_bench_tiles 0\n"
+                                  "on init: speed = 2\n"
+                                  "on update:\n"
+                                  "  apply_gravity()\n"
+                                  "  if at_ledge():\n"
+                                  "    reverse_direction()\n"
+                                  "  if walk_without_falling() == 0:\n"
+                                  "    reverse_direction()\n"
+                                  "  d = horiz_player_dist()\n"
+                                  "  if d * d < 4096:\n"
+                                  "    face_player()\n"
+                                  "    if facing_player():\n"
+                                  "      melee_strike(8, -16, 24, 32, 1)\n"
+                                  "  if frame > 50:\n"
+                                  "    state = 1\n"
+                                  "state 1:\n"
+                                  "  on enter_state: aux0 = aux0 + 1\n"
+                                  "  on update:\n"
+                                  "    move_horiz()\n"
+                                  "    if frame > 10:\n"
+                                  "      state = 0\n";
+
 // A room of 64 by 15 cells with a floor along row 12 and walls at its ends.
 class room : public lantrix_bench::entity_bench_session {
 public:
@@ -45,19 +75,19 @@ public:
         lantrix_test::add_map("monster_bench", "tileset monster_bench_tiles\nsize 64 15\nbounds"
                                                    + lantrix_test::grid(64, 15, bounds));
         lantrix_test::add_area("monster_bench", "room r:\n    layer monster_bench primary\n");
-        lantrix_test::add_data_files({{"monsters/walker.txt", walker_type}});
+        lantrix_test::add_data_files({{"monsters/walker.txt", walker_type}, {"monsters/scripted.txt", scripted_type}});
         game.level = get_level("monster_bench/r");
         game::level_map = game.level->primary_map;
         game::detail::player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
     }
 
-    void populate(int count)
+    void populate(int count, const std::string& type = "walker")
     {
         game::clear_objects();
         game.collidables.clear();
         game.collidables.push_back(game::detail::player);
         for (int i = 0; i < count; ++i) {
-            const ptr<entity> m = create_monster(48 + 9 * i, 12 * 32 - 16, "walker", value(0));
+            const ptr<entity> m = create_monster(48 + 9 * i, 12 * 32 - 16, type, value(0));
             game::add_object(m);
             game.collidables.push_back(m);
         }
@@ -88,5 +118,39 @@ void monster_step(benchmark::State& state)
     state.counters["budget_ms"] = 20.0;
 }
 BENCHMARK(monster_step)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+}
+
+namespace {
+
+// Ten walls of fire along the floor, running both ways from where they
+// start.
+void launch_fire_walls()
+{
+    for (int i = 0; i < 10; ++i)
+        launch_fire_attack(96 + 192 * i, 12 * 32 - 1, i % 2 ? 6 : 2);
+}
+
+void scripted_monster_step(benchmark::State& state)
+{
+    room& r = the_room();
+    r.populate(static_cast<int>(state.range(0)), "scripted");
+    auto& heroine = static_cast<lantrix_test::target_entity&>(*game::detail::player);
+    for (auto _ : state) {
+        ++game::detail::frame;
+        if (!is_fire_attack_burning())
+            launch_fire_walls();
+        for (const ptr<entity>& e : game::get_objects())
+            e->update();
+        game::detail::remove_dead_objects();
+        // What the recorded game and the heroine keep would grow without
+        // end.
+        r.game.calls.clear();
+        heroine.damage.clear();
+    }
+    game::clear_objects();
+    state.counters["budget_ms"] = 20.0;
+}
+BENCHMARK(scripted_monster_step)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }

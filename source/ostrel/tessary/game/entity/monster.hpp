@@ -27,6 +27,9 @@ public:
     // speed, state, frame, speed, the two script values and the steps spent
     // under water.
     void save(serializer& s) const override;
+    // The attributes and methods of its handlers.
+    value call_method(identifier id, const std::vector<value>& args) override;
+    void set_attribute(identifier id, value v) override;
     // The sprite, then the "draw" event at the drawing position.
     void draw_subpixel(const game::view& view, int x, int y) const override;
     // A boss's life bar, below those drawn before it in the frame.

@@ -19,6 +19,9 @@ public:
     {
     }
 
+    // The monster's own functions, then the game's.
+    value call(int id, const std::vector<value>& args) override;
+
     Monster& monster;
     // The drawing position of "draw", the code of "notify"; else 0.
     int a;

@@ -58,7 +58,9 @@ inline void add_effects_data()
                      "missile spinner:\n  width 32\n  height 8\n  rotate\n"
                      "missile spin_mirror:\n  width 32\n  height 8\n  rotate\n  mirror\n"
                      "missile flip:\n  width 4\n  height 4\n  mirror vert\n"
-                     "missile diver:\n  width 4\n  height 4\n  underwater\n"}});
+                     "missile diver:\n  width 4\n  height 4\n  underwater\n"
+                     // What downward light beams throw.
+                     "missile LIGHT_SPARK:\n  width 4\n  height 4\n  gravity\n"}});
 }
 
 // A saved game's stream holding the entity.

@@ -74,7 +74,8 @@ public:
     void play_sound_at(const boost::shared_ptr<ostrel::tessary::Sound>& sound, int x, int y, int volume) override
     {
         std::string name = "?";
-        for (const char* known : {"open", "close", "locked", "portal_go", "portal_locked", "window", "chimehi"})
+        for (const char* known : {"open", "close", "locked", "portal_go", "portal_locked", "window", "chimehi",
+                                  "rumble"})
             if (sound == ostrel::tessary::get_sound(known))
                 name = known;
         calls.push_back("play_sound_at " + name + " " + numbers({x, y, volume}));
