@@ -2,8 +2,12 @@
 // a player starts it. Only what the program does today is driven here: it
 // starts, plays its first screens and shuts down in order.
 
+#include <csignal>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
@@ -44,11 +48,23 @@ TEST_F(world_run, the_program_starts_on_the_world_and_shuts_down_in_order)
               std::string::npos);
 }
 
-TEST_F(world_run, play_intro_plays_the_intro_cutscene_and_ends)
+// "play" plays the cutscene in test mode, which pauses at its end until it
+// is left: closing the window (SIGTERM, which SDL turns into the same quit
+// event) a second into the scene ends the program quietly. Every line of
+// the world's intro reads: the log holds no line of the scene.
+TEST_F(world_run, play_intro_plays_the_intro_cutscene_until_the_window_closes)
 {
     switch_sound_on();
-    EXPECT_EQ(run({"play", "intro"}), 0) << stderr_text;
-    EXPECT_EQ(logged_without_channels(), normal_start + normal_shutdown);
+    const pid_t child = start({program(), "play", "intro"});
+    ASSERT_NE(child, -1);
+    siginfo_t info = {};
+    while (log_text().find("display settings loaded.\n") == std::string::npos
+           && waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0)
+        usleep(10000);
+    sleep(1);
+    kill(child, SIGTERM);
+    EXPECT_EQ(finish(child), 0) << stderr_text;
+    EXPECT_EQ(logged_without_channels(), normal_start + quit_shutdown);
 }
 
 // The stress test switches between the songs "main", "guild", "tunnels" and
