@@ -16,8 +16,8 @@ namespace lantrix_bench {
 // The room "bench/r" of the game benchmarks, 40 by 15 cells closed all round
 // by walls, a ceiling and a floor along row 12, so that nothing leaves it,
 // with the entry 0 above the floor at cell 3; the sprites "bench_sprites"
-// (three 32-pixel tiles), the status bars and the particle type "spark",
-// which bounces and lives for ever. Made once for the program, with the
+// (three 32-pixel tiles), the status bars, the particle type "spark",
+// which bounces and lives for ever, and the item "GOLD_COIN". Made once for the program, with the
 // software display: tiles stay loaded only as long as the SDL owner they
 // were loaded under.
 class game_bench_room {
@@ -40,7 +40,8 @@ public:
                                            + lantrix_test::grid(40, 15, {{3 + 40 * 11, 0x10}}));
         lantrix_test::add_area("bench", "room r:\n    layer bench primary\n");
         lantrix_test::add_data_files({{"particles.txt", "particle spark:\n  frames 1000000\n  gravity 1\n"
-                                                        "  friction 4\n  bounce 4\n  appearance bench_sprites 2\n"}});
+                                                        "  friction 4\n  bounce 4\n  appearance bench_sprites 2\n"},
+                                      {"items.txt", "item GOLD_COIN:\n  value 1\n"}});
     }
 
 private:

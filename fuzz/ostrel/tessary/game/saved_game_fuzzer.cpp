@@ -37,8 +37,8 @@ std::string read_font()
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The room "fuzz/room" of one screen, a particle type "spark", and the
-// overlay's font.
+// The room "fuzz/room" of one screen, a particle type "spark", an item
+// "GOLD_COIN", and the overlay's font.
 bool add_game_data()
 {
     ostrel::tools::tile_set_description set;
@@ -52,6 +52,7 @@ bool add_game_data()
          ostrel::tools::write_tile_map(ostrel::tools::parse_tile_map_text("tileset fuzz\nsize 20 15\n"))},
         {"areas/fuzz.txt", "name \"Fuzz\"\nroom room:\n    layer fuzz primary\n"},
         {"particles.txt", "particle spark:\n  frames 20\n  gravity 1\n"},
+        {"items.txt", "item GOLD_COIN:\n  value 1\n"},
         {"fonts/VeraSeBd.ttf", read_font()},
     });
     return data_files.add_memory_archive(archive.data(), static_cast<int>(archive.size()));

@@ -22,13 +22,6 @@ std::uint32_t now()
     return get_screen_platform().get_ticks();
 }
 
-// The view between the last step's and this step's, frac/256 of the way.
-game::view interpolated_view(int frac, int frame)
-{
-    return {game::last_view_x * 256 + frac * (game::view_x - game::last_view_x),
-            game::last_view_y * 256 + frac * (game::view_y - game::last_view_y), frame, frac};
-}
-
 }
 
 CutsceneInteraction::CutsceneInteraction(const std::string& script_text, bool test_mode)
@@ -160,7 +153,8 @@ Entity* CutsceneInteraction::next()
 void CutsceneInteraction::draw(int frac) const
 {
     // The stage's tiles animate by the scene's own step count.
-    const game::view v = interpolated_view(frac, frame_counter);
+    game::view v = game::get_view(frac);
+    v.frame = frame_counter;
     if (const boost::shared_ptr<Level> level = game::get_level()) {
         level->draw(v);
     } else {

@@ -4,6 +4,7 @@
 
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/help_interaction.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/interaction/config_menu.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/menu_interaction.hpp"
@@ -37,6 +38,8 @@ void game_menu()
 
 void open_requested_menus()
 {
+    if (Input::get_strike(Input::inventory))
+        get_inventory().menu();
     if (Input::get_strike(Input::menu)) {
         auto_save();
         game_menu();

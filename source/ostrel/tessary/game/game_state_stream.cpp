@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
@@ -33,6 +34,7 @@ struct partial_game_state {
     int frame = 0;
     int view_x = 0;
     int view_y = 0;
+    Inventory inventory;
     std::string level_name;
     boost::shared_ptr<Level> level;
     std::map<std::string, std::set<int>> level_flags;
@@ -81,7 +83,7 @@ partial_game_state read_partial_game_state(deserializer& d)
     for (const ptr<entity>& e : state.objects)
         if (!e)
             throw deserializer::error("saved object list holds no object");
-    d >> state.level_name >> state.level_flags >> state.game_vars;
+    d >> state.inventory >> state.level_name >> state.level_flags >> state.game_vars;
     for (int& timer : state.door_states)
         d >> timer;
     d >> state.hp >> state.mhp >> state.mp >> state.mmp;
@@ -118,6 +120,7 @@ void make_current(partial_game_state&& state)
     frame = state.frame;
     view_x = state.view_x;
     view_y = state.view_y;
+    get_inventory() = std::move(state.inventory);
     level_name = std::move(state.level_name);
     level_flags = std::move(state.level_flags);
     game_vars = std::move(state.game_vars);
@@ -156,7 +159,7 @@ void make_current(partial_game_state&& state)
 
 void save_partial_game_state(serializer& s)
 {
-    s << objects << frame << view_x << view_y << level_name << level_flags << game_vars;
+    s << objects << frame << view_x << view_y << get_inventory() << level_name << level_flags << game_vars;
     for (const int timer : door_states)
         s << timer;
     s << hp << mhp << mp << mmp << player << active_tiles << overlay_text << overlay_text_ticks << area_name

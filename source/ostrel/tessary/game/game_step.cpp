@@ -106,15 +106,17 @@ void update()
     } catch (...) {
         log_error("Exception while updating door states...");
     }
-    for (const ptr<entity>& e : objects)
-        if (!is_object_dead(e))
-            e->preupdate();
+    run_stage("Exception in preupdate...", [] {
+        for (const ptr<entity>& e : objects)
+            if (!is_object_dead(e))
+                e->preupdate();
+    });
     run_stage("Exception while updating entities...", update_objects);
     update_speech_bubbles();
     carry_out_level_switches();
     if (game_over)
         return;
-    remove_dead_objects();
+    run_stage("Exception while erasing dead objects...", remove_dead_objects);
     // A frame count loaded from a damaged file may stand at the end of the
     // range.
     frame = frame == INT_MAX ? 0 : frame + 1;

@@ -20,13 +20,14 @@ std::string game_var_cheat1(const std::string& name)
     return (boost::format("%s = %d") % name % game::var(name)).str();
 }
 
+void game_var_cheat0(const std::string&) {}
+
 void game_var_cheat()
 {
     menu lines(0);
-    // Each line has an action, though one that does nothing: accepting a line
-    // then keeps the window open.
     for (const auto& variable : game::detail::game_vars)
-        lines.add_item(new dynamic_text_menu_item(boost::bind(game_var_cheat1, variable.first), [] {},
+        lines.add_item(new dynamic_text_menu_item(boost::bind(game_var_cheat1, variable.first),
+                                                  boost::bind(game_var_cheat0, variable.first),
                                                   dynamic_text_menu_item::true_function,
                                                   line_width_in_characters));
     pulldown_menu(lines);

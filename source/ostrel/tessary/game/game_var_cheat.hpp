@@ -12,6 +12,9 @@ void game_var_cheat();
 
 // A line of that list: "name = value", read when the line is drawn.
 std::string game_var_cheat1(const std::string& name);
+// The action of that line: none, so that accepting a line keeps the window
+// open.
+void game_var_cheat0(const std::string& name);
 
 }
 

@@ -20,7 +20,7 @@ namespace lantrix_test {
 constexpr unsigned int spell_colours[2] = {0x3080FF, 0x80FF30};
 
 // The 32-pixel tiles "game_tiles", the overlay's font and the items the
-// status display shows, added once.
+// status display and the digit keys use, added once.
 inline void add_game_level_data()
 {
     static bool added = false;
@@ -38,7 +38,9 @@ inline void add_game_level_data()
                     {"tilesets/spell_icons.tessary_tileset", ostrel::tools::write_tile_set(icons)},
                     {"items.txt", "item GOLD_COIN:\n  value 1\n"
                                   "item SPELL_LIGHT:\n  appearance spell_icons 0\n  equip_pos SPELL\n"
-                                  "item COLLAR_SPELL_SUPPRESSION:\n  equip_pos NECK\n"}});
+                                  "item COLLAR_SPELL_SUPPRESSION:\n  equip_pos NECK\n"
+                                  "item ICE_MAGIC:\n  equip_pos SPELL\n"
+                                  "item HEALING_POTION:\n  on use:\n    $potions = $potions + 1\n"}});
 }
 
 // The heroine of test levels: a test object 16 by 32 pixels, her facing

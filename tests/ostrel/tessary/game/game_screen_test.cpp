@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -8,11 +9,14 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "game_thing_fixtures.hpp"
+#include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
+#include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/interaction/screen_display.hpp"
@@ -25,7 +29,8 @@ using window_test::scripted_input;
 namespace state = game::detail;
 
 const int escape = SDLK_ESCAPE, accept = SDLK_RETURN, down = SDLK_DOWN, left = SDLK_LEFT, up = SDLK_UP,
-          unbound = SDLK_h, f1 = SDLK_F1, f11 = SDLK_F11;
+          unbound = SDLK_h, f1 = SDLK_F1, f11 = SDLK_F11, f12 = SDLK_F12, digit_0 = SDLK_0, digit_1 = SDLK_1,
+          digit_9 = SDLK_9;
 
 // The game screen in the hall of a fresh game with life 10 of 10 and a
 // snapshot of that, under the scripted inputs of windows.
@@ -43,6 +48,7 @@ protected:
         for (const char* suffix : {"", ".bak"})
             boost::filesystem::remove(saved_file() + suffix);
         state::game_name = "Screen Test";
+        game::get_inventory() = Inventory();
         game::hp = game::mhp = 10;
         game::enter_level(rooms->room("hall"), 1);
         state::state_snapshot = state::make_state_snapshot();
@@ -173,6 +179,83 @@ TEST_F(game_screen, f11_with_up_held_lists_the_variables_until_cancelled)
          }
          + save_and_quit());
     EXPECT_EQ(game::var("Zed"), -4);
+}
+
+// The count of an item in the game's inventory.
+int& carried(const std::string& item)
+{
+    return game::get_inventory().items[item_name_to_num(item)].count;
+}
+
+bool worn(const std::string& item)
+{
+    return game::get_inventory().items[item_name_to_num(item)].equipped;
+}
+
+TEST_F(game_screen, the_digit_keys_use_the_spells_and_potions_carried)
+{
+    carried("HEALING_POTION") = 1;
+    const std::vector<std::string> logged = testing_support::logged_lines([this] {
+        play(std::vector<scripted_input>{
+                 // Nothing of it is carried.
+                 {digit_1, [] { EXPECT_FALSE(worn("ICE_MAGIC")); }},
+                 {digit_0,
+                  [] {
+                      EXPECT_EQ(game::var("potions"), 1);
+                      carried("ICE_MAGIC") = 1;
+                  }},
+                 {digit_1, [] { EXPECT_TRUE(worn("ICE_MAGIC")); }},
+                 // The mana potion is not in this game's items.
+                 {digit_9},
+                 {digit_9, [] { EXPECT_EQ(state::help_overlay_ticks, 0) << "a listed key shows no hint"; }},
+             }
+             + save_and_quit());
+    });
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "Illegal item name: 'MANA_POTION'"), 1);
+}
+
+TEST_F(game_screen, after_death_the_digit_keys_do_nothing)
+{
+    carried("HEALING_POTION") = 1;
+    play(std::vector<scripted_input>{
+             {unbound, [] { game::hp = 0; }},
+             {digit_0, [] { EXPECT_EQ(game::var("potions"), 0); }},
+             {left},
+             {accept, [] { EXPECT_EQ(game::hp, 10) << "tried again"; }},
+         }
+         + save_and_quit());
+}
+
+TEST_F(game_screen, the_inventory_input_opens_the_inventory_box_and_the_game_waits)
+{
+    int frame_in_box = 0;
+    play(std::vector<scripted_input>{
+             {accept, [&] { frame_in_box = state::frame; }},
+             {unbound, [&] { EXPECT_EQ(state::frame, frame_in_box); }},
+             {escape, [&] { frame_in_box = state::frame; }},
+             {unbound, [&] { EXPECT_GT(state::frame, frame_in_box) << "the box was closed"; }},
+         }
+         + save_and_quit());
+}
+
+TEST_F(game_screen, f12_with_up_held_opens_the_free_items_and_without_it_nothing)
+{
+    int frame_in_window = 0;
+    play(std::vector<scripted_input>{
+             {f12,
+              [&] {
+                  EXPECT_EQ(state::help_overlay_ticks, 0);
+                  push_key(true, up);
+              }},
+             {f12,
+              [&] {
+                  push_key(false, up);
+                  frame_in_window = state::frame;
+              }},
+             {unbound, [&] { EXPECT_EQ(state::frame, frame_in_window) << "the game waits"; }},
+             {escape},
+         }
+         + save_and_quit());
 }
 
 TEST_F(game_screen, while_a_bubble_is_open_keys_are_lost_but_f1)

@@ -12,6 +12,7 @@
 #include "ostrel/tessary/game/game_services.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/savegame_file.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
@@ -106,8 +107,9 @@ protected:
         deserializer d(stream, "savegame");
         std::list<ptr<entity>> objects;
         int frame, x, y;
+        Inventory inventory;
         std::string name;
-        d >> objects >> frame >> x >> y >> name;
+        d >> objects >> frame >> x >> y >> inventory >> name;
         return name;
     }
 

@@ -12,8 +12,11 @@
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
+#include "ostrel/tessary/game/inventory/inventory.hpp"
+#include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/game/savegame_file.hpp"
+#include "ostrel/tessary/game/savegame_name.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
@@ -82,6 +85,7 @@ protected:
         for (const char* suffix : {"", ".bak"})
             boost::filesystem::remove(saved_file() + suffix);
         state::game_name = name;
+        game::get_inventory() = Inventory();
         game::set_level(get_level(room("tower")));
         state::level_name = room("tower");
         hero = ptr<game_hero>(new game_hero(16, 32, 2));
@@ -97,6 +101,16 @@ protected:
     }
 
     static void take_snapshot() { state::state_snapshot = state::make_state_snapshot(); }
+
+    // Five coins, and the spell worn.
+    static void fill_inventory()
+    {
+        Inventory& inventory = game::get_inventory();
+        inventory.items[item_name_to_num("GOLD_COIN")].count = 5;
+        Inventory::Item& spell = inventory.items[item_name_to_num("SPELL_LIGHT")];
+        spell.count = 1;
+        spell.equipped = true;
+    }
 
     // The running game's partial state as a snapshot would hold it.
     static std::string partial_state() { return state::make_state_snapshot(); }
@@ -114,6 +128,7 @@ TEST_F(saved_game, the_file_holds_the_length_and_every_field_in_order)
     game::clear_objects();
     game::add_object(hero);
     state::frame = 5;
+    fill_inventory();
     state::level_flags[room("tower")] = {3};
     game::var("a") = 1;
     game::var("b") = -2;
@@ -129,6 +144,9 @@ TEST_F(saved_game, the_file_holds_the_length_and_every_field_in_order)
     const std::string partial =
         // The objects: one, in full; the frame; the view.
         bytes("01 01") + hero_record + bytes("05 00 00")
+        // The inventory: two items carried, each its name, count and whether
+        // it is worn; no ring in the second ring slot.
+        + bytes("02") + str("GOLD_COIN") + bytes("05 00") + str("SPELL_LIGHT") + bytes("01 01") + str("")
         // The level's name; the level flags; the game variables.
         + str(room("tower")) + bytes("01") + str(room("tower")) + bytes("01 03") + bytes("02 01 'a' 01 01 'b' 7E")
         // The 16 door timers; life, maximum life, mana, maximum mana.
@@ -151,11 +169,13 @@ TEST_F(saved_game, the_file_holds_the_length_and_every_field_in_order)
 TEST_F(saved_game, loading_then_saving_gives_the_same_bytes)
 {
     game::var("chapter") = 3;
+    fill_inventory();
     game::set_overlay_text("Over", 10);
     game::mini_maps.set_room("m", 4);
     game::auto_save();
     const std::string first = read_file(saved_file());
     game::end();
+    game::get_inventory() = Inventory();
     ASSERT_TRUE(state::load_game(name));
     EXPECT_TRUE(game::is_running());
     game::auto_save();
@@ -354,6 +374,19 @@ TEST_F(saved_game, damage_after_the_header_ends_the_game_with_a_line_in_the_log)
     }
 }
 
+TEST_F(saved_game, an_item_that_the_data_lacks_is_damage)
+{
+    fill_inventory();
+    game::auto_save();
+    std::string file = read_file(saved_file());
+    for (std::string::size_type at; (at = file.find("GOLD_COIN")) != std::string::npos;)
+        file.replace(at, 9, "GOLD_COIX");
+    lantrix_test::write_file(saved_file(), file);
+    EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game(name)); }),
+              (lines{"Illegal item name: 'GOLD_COIX'", "Savegame '" + name + "' is damaged: illegal item name"}));
+    EXPECT_TRUE(state::game_over);
+}
+
 TEST_F(saved_game, a_level_that_names_no_room_is_damage)
 {
     state::level_name = rooms->area + "/cellar";
@@ -372,8 +405,24 @@ TEST_F(saved_game, a_snapshot_that_would_not_load_is_not_taken)
     EXPECT_TRUE(boost::filesystem::exists(saved_file())) << "the game is saved all the same";
 }
 
+TEST_F(saved_game, a_snapshot_taken_while_auto_saving_is_refused_stays_taken)
+{
+    game::disable_auto_save();
+    hero->x = 200 * 8;
+    EXPECT_EQ(logged_lines([] { state::do_save_state_snapshot(); }),
+              lines{"Attempt to auto-save game in illegal game state"});
+    game::enable_auto_save();
+    EXPECT_FALSE(boost::filesystem::exists(saved_file()));
+    hero->x = 0;
+    game::load_state_snapshot();
+    EXPECT_EQ(game::get_player()->x, 200 * 8);
+}
+
 TEST_F(saved_game, erasing_a_game_leaves_its_backup)
 {
+    // Other tests of the program save their games in the same folder.
+    for (const std::string& other : saved_game_names())
+        game::erase_saved_game(other);
     EXPECT_FALSE(game::has_saved_games());
     game::auto_save();
     game::auto_save();
@@ -394,7 +443,7 @@ std::string old_partial_state(int version)
 {
     std::string written;
     serializer s(written, "any");
-    s << state::objects << state::frame << game::view_x << game::view_y << state::level_name << state::level_flags
+    s << state::objects << state::frame << game::view_x << game::view_y << game::get_inventory() << state::level_name << state::level_flags
       << state::game_vars;
     for (const int timer : state::door_states)
         s << timer;
@@ -429,6 +478,7 @@ TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
     // The heroine is the last of her class in the list.
     const ptr<game_hero> other_hero(new game_hero(60, 60, 6));
     game::add_object(other_hero);
+    fill_inventory();
     state::active_tiles = {ostrel::vec(2, 3)};
     state::area_name = "Area";
     game::mini_maps.set_room("m", 1);
@@ -451,12 +501,14 @@ TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
         lantrix_test::write_file(saved_file(), file);
         const formatted_text* layout_before = state::formatted_overlay_text.get();
         for (int snapshot = 0; snapshot < 2; ++snapshot) {
+            game::get_inventory() = Inventory();
             if (snapshot)
                 game::load_state_snapshot();
             else
                 ASSERT_TRUE(state::load_game(name));
             ASSERT_TRUE(game::get_player());
             EXPECT_EQ(game::get_player()->x, r.player ? hero->x : other_hero->x);
+            EXPECT_EQ(game::get_inventory().items[item_name_to_num("GOLD_COIN")].count, 5);
             EXPECT_EQ(state::active_tiles.size(), r.tiles ? 1u : 0u);
             EXPECT_EQ(state::overlay_text, r.overlay ? "Over" : "");
             EXPECT_EQ(state::overlay_text_ticks, r.overlay ? 30 : 0);
