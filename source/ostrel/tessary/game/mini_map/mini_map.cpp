@@ -37,13 +37,16 @@ std::uint32_t little_endian(const std::string& bytes, std::size_t at, int size)
 // SDL makes and clears the whole surface that a BMP header claims before it
 // reads a single row, so a small file claiming gigabytes is refused first:
 // its rows, of a bit count that SDL reads, must all be in the file. Files
-// too short for the header are left to SDL, which refuses them.
+// too short to name their header are left to SDL, which refuses them; one
+// cut inside its header's sizes is refused here, as SDL reads on past it.
 void check_picture_size(const std::string& file, const std::string& bytes)
 {
-    if (bytes.size() < 30)
+    if (bytes.size() < 18)
         return;
     // The 12-byte core header has 16-bit sizes, the others signed 32-bit ones.
     const bool core = little_endian(bytes, 14, 4) == 12;
+    if (bytes.size() < (core ? 26u : 30u))
+        picture_error(file, "truncated BMP header");
     const std::int64_t width = core ? little_endian(bytes, 18, 2) : std::int32_t(little_endian(bytes, 18, 4));
     const std::int64_t height = core ? little_endian(bytes, 20, 2) : std::int32_t(little_endian(bytes, 22, 4));
     const unsigned int bits = little_endian(bytes, core ? 24 : 28, 2);

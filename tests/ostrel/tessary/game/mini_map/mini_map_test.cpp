@@ -144,6 +144,7 @@ TEST(mini_map, picture_header_claiming_more_than_its_file_is_refused_before_any_
         {"core header of 65535 x 65535", 12, 65535, 65535, 24, too_large},
         {"negative width", 40, -30000, 30000, 24, too_large},
         {"no bits per pixel", 40, 30000, 30000, 0, "unsupported BMP bit count"},
+        {"core header with 14624 bits per pixel", 12, 2, 1, 14624, "unsupported BMP bit count"},
         {"a whole 2 x 1 picture", 40, 2, 1, 24, "no error"},
     };
     for (const row& r : rows) {
@@ -161,6 +162,35 @@ TEST(mini_map, picture_header_claiming_more_than_its_file_is_refused_before_any_
         });
         EXPECT_EQ(result, 0) << r.what;
     }
+}
+
+// A file cut inside its header's sizes, and paletted pixels beyond the
+// colours the file names, are refused: a blit would read past either.
+TEST(mini_map, picture_cut_in_its_header_or_with_pixels_beyond_its_palette_is_refused)
+{
+    lantrix_test::bmp_builder core;
+    core.header_size = 12;
+    core.width = 2;
+    core.height = 1;
+    core.bit_count = 24;
+    EXPECT_EQ(lantrix_test::data_error_of([&] { read_mini_map("cut", core.bytes().substr(0, 25), "0 0 1 0"); }),
+              "truncated BMP header");
+    lantrix_test::bmp_builder info = core;
+    info.header_size = 40;
+    EXPECT_EQ(lantrix_test::data_error_of([&] { read_mini_map("cut", info.bytes().substr(0, 29), "0 0 1 0"); }),
+              "truncated BMP header");
+
+    lantrix_test::bmp_builder paletted;
+    paletted.width = 2;
+    paletted.height = 1;
+    paletted.bit_count = 8;
+    paletted.colour_count = 2;
+    paletted.palette = {0x000000, 0xFFFFFF};
+    paletted.rows = {std::string("\x01\x01", 2)};
+    EXPECT_EQ(lantrix_test::data_error_of([&] { read_mini_map("paletted", paletted.bytes(), "0 0 1 0"); }), "no error");
+    paletted.rows = {std::string("\x01\xC8", 2)};
+    EXPECT_NE(lantrix_test::data_error_of([&] { read_mini_map("paletted", paletted.bytes(), "0 0 1 0"); }),
+              "no error");
 }
 
 }
