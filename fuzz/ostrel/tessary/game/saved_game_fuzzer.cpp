@@ -22,6 +22,7 @@
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "res_pack/res_packer.hpp"
 #include "support/fuzzer_log_folder.hpp"
+#include "support/intended_leaks.hpp"
 #include "tile_map_write/tile_map_writer.hpp"
 #include "tile_set_write/tile_set_writer.hpp"
 
@@ -102,6 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::set_player_class({no_player, nothing, any_entity});
     std::ofstream(get_user_file("Fuzz.lantrix_saga_savegame"), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // A stream may tie objects into cycles (a particle whose source is
+    // itself), which reference counts never free, by design.
+    lantrix_test::intended_leaks cycles;
     if (game::detail::load_game(game_name)) {
         save_and_load();
         game::load_state_snapshot();
