@@ -81,15 +81,6 @@ protected:
         return c;
     }
 
-    static std::vector<const particle*> particles()
-    {
-        std::vector<const particle*> found;
-        for (const ptr<entity>& e : game::detail::objects)
-            if (const particle* p = dynamic_cast<const particle*>(e.get()))
-                found.push_back(p);
-        return found;
-    }
-
     // The objects added to the game: particles with their type, pixel,
     // speed and whether they have a source; bubbles with their pixel.
     static lines added()

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "movement_fixtures.hpp"
+#include "ostrel/tessary/game/entity/particle.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "target_entity.hpp"
@@ -103,12 +105,43 @@ protected:
         enter(bounds, flags, 20, 15);
     }
 
+    // The particles among the game's objects, in their order.
+    static std::vector<const ostrel::tessary::particle*> particles()
+    {
+        std::vector<const ostrel::tessary::particle*> found;
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::objects)
+            if (const auto* p = dynamic_cast<const ostrel::tessary::particle*>(e.get()))
+                found.push_back(p);
+        return found;
+    }
+
     // A 32 by 32 target at pixel (x, y) among the game's colliders.
     ostrel::tessary::ptr<target_entity> add_target(int x, int y, int alignment)
     {
         const ostrel::tessary::ptr<target_entity> target(new target_entity(x, y, alignment));
         game.collidables.push_back(target);
         return target;
+    }
+};
+
+// The effects room traded for one whose floors the test lays: the wall
+// column stays, no objects are left and the step counter starts at 1.
+class floored_effects_test : public effects_test {
+protected:
+    void enter_with_floors(std::map<int, int> bounds)
+    {
+        for (int row = 0; row < 15; ++row)
+            bounds[wall_column + 20 * row] = block;
+        enter(bounds, {}, 20, 15);
+        ostrel::tessary::game::clear_objects();
+        ostrel::tessary::game::detail::frame = 1;
+    }
+
+    void TearDown() override
+    {
+        ostrel::tessary::game::clear_objects();
+        ostrel::tessary::game::detail::frame = 0;
+        effects_test::TearDown();
     }
 };
 

@@ -25,7 +25,7 @@ constexpr int floor_row = 319;
 constexpr int gap_left = 320;
 constexpr int ceiling_left = 416;
 
-class fire_attacks : public lantrix_test::effects_test {
+class fire_attacks : public lantrix_test::floored_effects_test {
 protected:
     void SetUp() override
     {
@@ -36,18 +36,7 @@ protected:
                 bounds[column + 20 * 10] = lantrix_test::block;
         bounds[13 + 20 * 8] = lantrix_test::block;
         bounds[14 + 20 * 8] = lantrix_test::block;
-        for (int row = 0; row < 15; ++row)
-            bounds[lantrix_test::wall_column + 20 * row] = lantrix_test::block;
-        enter(bounds, {}, 20, 15);
-        game::clear_objects();
-        game::detail::frame = 1;
-    }
-
-    void TearDown() override
-    {
-        game::clear_objects();
-        game::detail::frame = 0;
-        effects_test::TearDown();
+        enter_with_floors(bounds);
     }
 
     // The flame a launch from (x, floor_row) to the right placed.

@@ -23,7 +23,7 @@ using box = std::tuple<int, int, int, int>;
 // 15 from x 480; nothing stops a beam at the map's other edges.
 constexpr int floor_top = 320;
 
-class beams : public lantrix_test::effects_test {
+class beams : public lantrix_test::floored_effects_test {
 protected:
     void SetUp() override
     {
@@ -31,18 +31,7 @@ protected:
         std::map<int, int> bounds;
         for (int column = 0; column < 10; ++column)
             bounds[column + 20 * 10] = lantrix_test::block;
-        for (int row = 0; row < 15; ++row)
-            bounds[lantrix_test::wall_column + 20 * row] = lantrix_test::block;
-        enter(bounds, {}, 20, 15);
-        game::clear_objects();
-        game::detail::frame = 1;
-    }
-
-    void TearDown() override
-    {
-        game::clear_objects();
-        game::detail::frame = 0;
-        effects_test::TearDown();
+        enter_with_floors(bounds);
     }
 
     static ptr<entity> launch(int x, int y, int type, int dir)

@@ -105,15 +105,6 @@ protected:
         return kept;
     }
 
-    static std::vector<const particle*> particles()
-    {
-        std::vector<const particle*> found;
-        for (const ptr<entity>& e : game::detail::objects)
-            if (const particle* p = dynamic_cast<const particle*>(e.get()))
-                found.push_back(p);
-        return found;
-    }
-
     static std::string particle_names()
     {
         std::string names;
