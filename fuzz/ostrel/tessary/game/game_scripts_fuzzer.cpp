@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ostrel/tessary/base/data_files.hpp"
+#include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_script.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
@@ -26,9 +28,12 @@ using namespace ostrel::tessary;
 
 namespace {
 
-// An item and a monster type for the built-ins that need them.
+// An item and a monster type for the built-ins that need them, and the SDL
+// owner of the tile-set cache, which pickups and corpses ask.
 bool add_game_data()
 {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    static sdl_system sdl;
     static const std::string archive = ostrel::tools::pack_memory_res_archive(
         {{"items.txt", "item GOLD_COIN:\n  value 1\nitem SPELL_LIGHT:\n  equip_pos SPELL\n"},
          {"monsters/imp.txt", "on init: $imps = $imps + arg\n"}});
