@@ -111,7 +111,7 @@ value GenericExecutionContext::call(int id, const std::vector<value>& args)
     case mhp_id:
         return value(game::mhp);
     }
-    return call_script_built_in(id, built_ins[id].name, args);
+    return call_script_built_in(id, args);
 }
 
 value GenericExecutionContext::get_global(const std::string& name)

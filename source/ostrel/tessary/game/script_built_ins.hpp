@@ -8,9 +8,9 @@
 namespace ostrel::tessary {
 
 // Runs built-in function `id` (1 to 40, not the variables arg, mmp and mhp)
-// of the game scripts, named `name`, with at least its required arguments,
-// evaluated.
-value call_script_built_in(int id, const char* name, const std::vector<value>& args);
+// of the game scripts with at least its required arguments, evaluated. Any
+// other id is logged and gives 0.
+value call_script_built_in(int id, const std::vector<value>& args);
 
 }
 

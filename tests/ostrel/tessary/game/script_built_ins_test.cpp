@@ -35,8 +35,13 @@ TEST_F(script_built_ins, arithmetic)
         {"div_round(7, -3)", -2},      {"pow(2, 10)", 1024},
         {"pow(5, 0)", 1},              {"pow(5, -1)", 1},
         {"pow(2, 32)", 0},             {"rand(1)", 0},
+        {"rand(0)", 0},                {"rand(-5)", 0},
+        {"div_round(2000000000, 1)", -147483648},
+        {"pow(-2, 31)", -2147483647 - 1},
+        {"pow(3, 2147483647)", -1431655765},
         {"create_transfer_point(1, 2, 3, 4, 5)", 0},
-        {"create_boat(1, 2)", 0},
+        {"create_flying_transfer_point(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)", 0},
+        {"create_boat(1, 2)", 0},      {"create_dragon(1, 2)", 0},
     };
     for (const auto& r : rows)
         EXPECT_EQ(run_game_script(std::string("return ") + r.expression + "\n").to_int(), r.result)
@@ -51,9 +56,11 @@ TEST_F(script_built_ins, min_and_max_let_no_object_win)
     EXPECT_EQ(run_game_script("return max(1, player(), 5)\n").to_int(), 5);
 }
 
-TEST_F(script_built_ins, a_zero_divisor_is_a_script_error)
+TEST_F(script_built_ins, calls_that_cannot_give_a_result_end_the_script)
 {
-    EXPECT_THROW(run_game_script("return div_round(1, 0)\n"), scripting_error);
+    for (const char* call : {"div_round(1, 0)", "div_round(1, 0 - 2147483647 - 1)", "abs(get_objects())",
+                             "log(\"%s and %s\", 1)", "log(\"%s\", 1, 2)", "log(\"50%\")", "rand()"})
+        EXPECT_THROW(run_game_script(std::string("return ") + call + "\n"), scripting_error) << call;
 }
 
 TEST_F(script_built_ins, player_is_0_without_a_game)

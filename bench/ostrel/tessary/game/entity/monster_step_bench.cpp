@@ -4,8 +4,9 @@
 // touch every 8th step. Then as many monsters whose handlers act through
 // their own methods and functions (falling, walking, turning at ledges,
 // facing and striking the heroine, changing state), among 10 walls of fire
-// that are launched again whenever the last flame has gone. Each iteration
-// is one logic step, against the 20 ms of a step.
+// that are launched again whenever the last flame has gone; and 30 monsters
+// whose handlers list all of 500 objects every step. Each iteration is one
+// logic step, against the 20 ms of a step.
 
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/entity/target_entity.hpp"
+#include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 
 namespace {
@@ -59,6 +61,11 @@ const char* const scripted_type = "touch_damage 2\n"
                                   "    if frame > 10:\n"
                                   "      state = 0\n";
 
+const char* const watcher_type = "appearance monster_bench_tiles 0\n"
+                                 "on update:\n"
+                                 "  seen = get_objects()\n"
+                                 "  $watching = $watching + 1\n";
+
 // A room of 64 by 15 cells with a floor along row 12 and walls at its ends.
 class room : public lantrix_bench::entity_bench_session {
 public:
@@ -75,7 +82,9 @@ public:
         lantrix_test::add_map("monster_bench", "tileset monster_bench_tiles\nsize 64 15\nbounds"
                                                    + lantrix_test::grid(64, 15, bounds));
         lantrix_test::add_area("monster_bench", "room r:\n    layer monster_bench primary\n");
-        lantrix_test::add_data_files({{"monsters/walker.txt", walker_type}, {"monsters/scripted.txt", scripted_type}});
+        lantrix_test::add_data_files({{"monsters/walker.txt", walker_type},
+                                      {"monsters/scripted.txt", scripted_type},
+                                      {"monsters/watcher.txt", watcher_type}});
         game.level = get_level("monster_bench/r");
         game::level_map = game.level->primary_map;
         game::detail::player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
@@ -118,6 +127,22 @@ void monster_step(benchmark::State& state)
     state.counters["budget_ms"] = 20.0;
 }
 BENCHMARK(monster_step)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void monsters_listing_all_objects(benchmark::State& state)
+{
+    room& r = the_room();
+    r.populate(30, "watcher");
+    for (int i = 30; i < 500; ++i)
+        game::add_object(ptr<entity>(new lantrix_test::target_entity(40 + 4 * i, 100, 1)));
+    for (auto _ : state) {
+        ++game::detail::frame;
+        for (const ptr<entity>& e : game::detail::objects)
+            e->update();
+    }
+    game::clear_objects();
+    state.counters["budget_ms"] = 20.0;
+}
+BENCHMARK(monsters_listing_all_objects)->Unit(benchmark::kMillisecond);
 
 }
 

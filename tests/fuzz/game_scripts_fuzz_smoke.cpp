@@ -1,0 +1,81 @@
+// Runs the game scripts' fuzz target without libFuzzer, as a test of every
+// build: over its seed and a bounded number of deterministic mutations of
+// it, or over files named on the command line (to replay a finding).
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+namespace {
+
+const int mutations = 1500;
+
+void run(const std::string& input)
+{
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
+// Changes of the kind that keep a script readable often enough to reach
+// the built-ins: characters of the language, digits, cuts and repeats.
+std::string mutate(std::string data, std::mt19937& random)
+{
+    // The NUL byte parts "game.txt" from the area file.
+    static const std::string characters = std::string("0123456789-+*/%(),:=<>\"$ \n\tabcdefx_") + '\0';
+    const int steps = 1 + int(random() % 3);
+    for (int step = 0; step < steps; ++step) {
+        const std::size_t at = data.empty() ? 0 : random() % data.size();
+        switch (random() % 4) {
+        case 0:
+            if (!data.empty())
+                data[at] = characters[random() % characters.size()];
+            break;
+        case 1:
+            data.insert(at, 1, characters[random() % characters.size()]);
+            break;
+        case 2:
+            data.erase(at, random() % 8);
+            break;
+        default:
+            data.insert(at, data.substr(at, random() % 32));
+            break;
+        }
+    }
+    return data;
+}
+
+std::string read_file(const char* name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    LLVMFuzzerInitialize(&argc, &argv);
+    if (argc > 1) {
+        for (int i = 1; i < argc; ++i)
+            run(read_file(argv[i]));
+        std::cout << argc - 1 << " inputs replayed\n";
+        return 0;
+    }
+    const std::string seed = read_file(GAME_SCRIPTS_SEED);
+    if (seed.empty()) {
+        std::cerr << "no seed at " << GAME_SCRIPTS_SEED << "\n";
+        return 1;
+    }
+    std::mt19937 random(20261214);
+    run(seed);
+    for (int i = 0; i < mutations; ++i)
+        run(mutate(seed, random));
+    std::cout << mutations + 1 << " inputs read and run\n";
+    return 0;
+}
