@@ -43,13 +43,7 @@ class room : public lantrix_bench::entity_bench_session {
 public:
     room()
     {
-        std::map<int, int> bounds;
-        for (int x = 0; x < 40; ++x)
-            bounds[x + 40 * 12] = lantrix_test::block;
-        for (int y = 0; y < 15; ++y) {
-            bounds[40 * y] = lantrix_test::block;
-            bounds[39 + 40 * y] = lantrix_test::block;
-        }
+        const std::map<int, int> bounds = lantrix_bench::floor_and_end_walls(40);
         lantrix_test::add_tile_set("creature_bench_tiles", 32, 32, {0xFFFFFF});
         lantrix_test::add_tile_set("creature_bench_32", 32, 32, {0xFFFFFF});
         lantrix_test::add_tile_set("creature_bench_256", 256, 256, {0xFFFFFF});

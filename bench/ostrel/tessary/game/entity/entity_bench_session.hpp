@@ -2,13 +2,27 @@
 #define LANTRIX_BENCH_OSTREL_TESSARY_GAME_ENTITY_ENTITY_BENCH_SESSION_HPP
 
 #include <cstdlib>
+#include <map>
 
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/level/recording_game.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lantrix_bench {
+
+// The blocked cells of a room `width` cells wide and 15 high: a floor along
+// row 12 and walls at both ends.
+inline std::map<int, int> floor_and_end_walls(int width)
+{
+    std::map<int, int> bounds;
+    for (int x = 0; x < width; ++x)
+        bounds[x + width * 12] = lantrix_test::block;
+    for (int y = 0; y < 15; ++y)
+        bounds[width * y] = bounds[width - 1 + width * y] = lantrix_test::block;
+    return bounds;
+}
 
 // What an entity benchmark needs before it builds its room: a user folder
 // of its own, the SDL owner under which tile sets and maps stay loaded (on

@@ -71,13 +71,7 @@ class room : public lantrix_bench::entity_bench_session {
 public:
     room()
     {
-        std::map<int, int> bounds;
-        for (int x = 0; x < 64; ++x)
-            bounds[x + 64 * 12] = lantrix_test::block;
-        for (int y = 0; y < 15; ++y) {
-            bounds[64 * y] = lantrix_test::block;
-            bounds[63 + 64 * y] = lantrix_test::block;
-        }
+        const std::map<int, int> bounds = lantrix_bench::floor_and_end_walls(64);
         lantrix_test::add_tile_set("monster_bench_tiles", 32, 32, {0xFFFFFF});
         lantrix_test::add_map("monster_bench", "tileset monster_bench_tiles\nsize 64 15\nbounds"
                                                    + lantrix_test::grid(64, 15, bounds));
