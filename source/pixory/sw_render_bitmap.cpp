@@ -149,7 +149,10 @@ void walk(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y, co
 
 // One row of the plain blend; `step` is 1, or -1 for a mirrored row. The
 // pointers never overlap, which lets the loop vectorise without checks.
-inline void plain_row(unsigned int* __restrict target, const unsigned int* __restrict source, int n, int step)
+// Always inlined, so that each build of the row loop below vectorises it
+// with its own instructions.
+[[gnu::always_inline]] inline void plain_row(unsigned int* __restrict target,
+                                             const unsigned int* __restrict source, int n, int step)
 {
     if (step == 1)
         for (int i = 0; i < n; ++i)
@@ -160,13 +163,9 @@ inline void plain_row(unsigned int* __restrict target, const unsigned int* __res
 }
 
 // The common case of sprites and tiles, mirrored or not: whole source rows
-// in the destination's own layout. Opaque rows are copied. Nearly all of a
-// frame's time is spent here, so the loop is built twice, for AVX2 and for
-// the SSE2 that every x86-64 has, and the loader picks the widest one the
-// processor runs; both compute the same integers, so the pixels match.
-__attribute__((target_clones("avx2", "default"))) void plain_rows(unsigned int* dst, int pitch,
-                                                                  const bitmap_data& src, int x, int y,
-                                                                  const SDL_Rect& r, const source_walk& w)
+// in the destination's own layout. Opaque rows are copied.
+[[gnu::always_inline]] inline void plain_rows(unsigned int* dst, int pitch, const bitmap_data& src, int x,
+                                              int y, const SDL_Rect& r, const source_walk& w)
 {
     const bool copy = w.pixel_step == 1 && src.is_opaque();
     const unsigned int* const pixels = src[0];
@@ -180,6 +179,36 @@ __attribute__((target_clones("avx2", "default"))) void plain_rows(unsigned int* 
     }
 }
 
+// Nearly all of a frame's time is spent in the plain rows, so they are built
+// twice, for AVX2 and for the SSE2 that every x86-64 has; both compute the
+// same integers, so the pixels match.
+using plain_rows_function = void (*)(unsigned int*, int, const bitmap_data&, int, int, const SDL_Rect&,
+                                     const source_walk&);
+
+void baseline_plain_rows(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y,
+                         const SDL_Rect& r, const source_walk& w)
+{
+    plain_rows(dst, pitch, src, x, y, r, w);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx2")]] void avx2_plain_rows(unsigned int* dst, int pitch, const bitmap_data& src, int x,
+                                             int y, const SDL_Rect& r, const source_walk& w)
+{
+    plain_rows(dst, pitch, src, x, y, r, w);
+}
+
+plain_rows_function widest_plain_rows()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") ? avx2_plain_rows : baseline_plain_rows;
+}
+#else
+plain_rows_function widest_plain_rows() { return baseline_plain_rows; }
+#endif
+
+plain_rows_function chosen_plain_rows = widest_plain_rows();
+
 template <typename Pixels>
 void blit(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y, const SDL_Rect& r,
           const render_style& style, bool plain, const source_walk& w, const Pixels& pixels)
@@ -190,6 +219,11 @@ void blit(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y, co
         walk(dst, pitch, src, x, y, r, w, pixels, transform_blend(style));
 }
 
+}
+
+void use_blend_instructions(blend_instructions which)
+{
+    chosen_plain_rows = which == blend_instructions::widest ? widest_plain_rows() : baseline_plain_rows;
 }
 
 void sw_render_bitmap(unsigned int* dst, int pitch, const bitmap_data& src, int x, int y,
@@ -205,7 +239,7 @@ void sw_render_bitmap(unsigned int* dst, int pitch, const bitmap_data& src, int 
 
     const bool plain = style.alpha == 255 && style.get_color_transform(0) == color_transform();
     if (plain && layout.is_native() && !style.transpose) {
-        plain_rows(dst, pitch, src, x, y, r, w);
+        chosen_plain_rows(dst, pitch, src, x, y, r, w);
         return;
     }
     if (layout.is_native())

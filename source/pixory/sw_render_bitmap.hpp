@@ -19,6 +19,13 @@ void sw_render_bitmap(unsigned int* dst, int pitch, const bitmap_data& src, int 
                       const SDL_Rect& r, const render_style& style,
                       const pixel_layout& layout = pixel_layout());
 
+// The plain blit's row loop exists for the widest vector instructions the
+// processor runs (the default) and for the baseline every processor of the
+// architecture has. Both give the same pixels; choosing lets tests prove it
+// and benchmarks set the two side by side.
+enum class blend_instructions { widest, baseline };
+void use_blend_instructions(blend_instructions which);
+
 }
 
 #endif

@@ -83,7 +83,18 @@ unsigned int plain_formula(unsigned int p, unsigned int d)
     return out;
 }
 
-TEST(sw_render_bitmap, plain_blend_is_exact_for_every_transparency_and_destination_byte)
+// Each build of the plain row loop, the widest one being the default.
+class plain_blend_instructions : public testing::TestWithParam<pixory::blend_instructions> {
+protected:
+    plain_blend_instructions() { pixory::use_blend_instructions(GetParam()); }
+    ~plain_blend_instructions() override { pixory::use_blend_instructions(pixory::blend_instructions::widest); }
+};
+
+INSTANTIATE_TEST_SUITE_P(sw_render_bitmap, plain_blend_instructions,
+                         testing::Values(pixory::blend_instructions::widest,
+                                         pixory::blend_instructions::baseline));
+
+TEST_P(plain_blend_instructions, plain_blend_is_exact_for_every_transparency_and_destination_byte)
 {
     // Row k holds transparency k; column c is drawn over destination bytes c.
     // Colours: premultiplied at the most, and beyond it (which must clamp).

@@ -1,6 +1,7 @@
 // A full-screen map of four layers drawn by the software driver at zoom 1, 2
-// and 4, beside as many 32 by 32 SDL blits into the video surface and beside
-// a copy of the frame's bytes.
+// and 4, with the blend's widest instructions and with the baseline ones,
+// beside as many 32 by 32 SDL blits into the video surface and beside a copy
+// of the frame's bytes.
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/display/screen_bench_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
+#include "pixory/sw_render_bitmap.hpp"
 #include "res_pack/res_packer.hpp"
 #include "tile_map_write/tile_map_writer.hpp"
 #include "tile_set_write/tile_set_writer.hpp"
@@ -96,6 +98,8 @@ void open_at_zoom(int zoom)
 void four_layer_map(benchmark::State& state)
 {
     open_at_zoom(static_cast<int>(state.range(0)));
+    pixory::use_blend_instructions(state.range(1) ? pixory::blend_instructions::baseline
+                                                   : pixory::blend_instructions::widest);
     const auto map = get_tile_map("bench_map");
     int frame = 0;
     for (auto _ : state) {
@@ -104,8 +108,12 @@ void four_layer_map(benchmark::State& state)
         ++frame;
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * tile_draws);
+    pixory::use_blend_instructions(pixory::blend_instructions::widest);
 }
-BENCHMARK(four_layer_map)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(four_layer_map)
+    ->ArgNames({"zoom", "baseline"})
+    ->ArgsProduct({{1, 2, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // As many 32 by 32 blits with per-pixel alpha as the map draws tiles.
 void sdl_blits_32(benchmark::State& state)
