@@ -98,6 +98,8 @@ private:
     int get_cast_rel_xy(bool want_x) const;
     void update_fire_beam();
     void launch_water_spark(int dir);
+    // What a cast spell does when it leaves her hand.
+    void launch_spell();
 
     // Appearance.
     void add_magic_bitmap_descs(std::vector<bitmap_desc>& descs, int x, int y) const;
