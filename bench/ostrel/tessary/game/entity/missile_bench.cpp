@@ -50,7 +50,8 @@ public:
 private:
     static void add_room(const std::string& name, const std::map<int, int>& bounds, const std::string& flags)
     {
-        lantrix_test::add_map(name, "tileset missile_bench_tiles\nsize 64 15\nbounds" + lantrix_test::grid(64, 15, bounds));
+        lantrix_test::add_map(name, "tileset missile_bench_tiles\nsize 64 15\nbounds"
+                                        + lantrix_test::grid(64, 15, bounds));
         lantrix_test::add_area(name, "room r:\n    layer " + name + " primary\n" + flags);
     }
 };

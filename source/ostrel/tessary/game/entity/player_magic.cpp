@@ -40,8 +40,8 @@ constexpr int charged_cost = 4;
 constexpr int full_charge = 16;
 // A charge held this long is charged whatever it grows into.
 constexpr int longest_charge = 63;
-// Casting and recovering last this long; the spell leaves her hand at
-// release_step.
+// Casting and recovering end when their timer passes cast_steps; the spell
+// leaves her hand when it reaches release_step.
 constexpr int cast_steps = 31;
 constexpr int release_step = 8;
 // The fire beam's measure is capped, since a wrapping room has no wall.
@@ -73,6 +73,17 @@ bool fire_pressed(const Player& p)
 bool charging_ring_worn(int spell)
 {
     return spell <= fire && is_worn(charging_rings[spell]);
+}
+
+// The basic spell of the worn SPELL item; any other item, or none, casts
+// the shadow spell.
+int spell_of_worn_item()
+{
+    const std::string& worn = game::get_inventory().get_equipped_name(equip_spell);
+    for (int spell = ice; spell <= fire; ++spell)
+        if (worn == element_items[spell])
+            return spell;
+    return shadow;
 }
 
 void drop_cast(Player& p)
@@ -306,8 +317,7 @@ void Player::start_casting()
     if (game::var("player_power") != 0) {
         spell = lightning_ball;
     } else {
-        const std::string& worn = game::get_inventory().get_equipped_name(equip_spell);
-        spell = worn == "ICE_MAGIC" ? ice : worn == "ELECTRICAL_MAGIC" ? lightning : worn == "FIRE_MAGIC" ? fire : shadow;
+        spell = spell_of_worn_item();
     }
     if (spell == shadow && game::mp < charged_cost)
         return;

@@ -133,7 +133,9 @@ TEST_F(player_appearance, the_fire_beam_runs_from_her_hand_in_16_pixel_segments_
         {3, 32, {"fire_magic:3 0 17 22 9", "fire_beam:0 0 49 30 9", "fire_beam:0 0 65 30 9"}},
         {0, 0, {"fire_magic:3 0 17 22 9", "fire_beam:0 0 49 30 9", "fire_beam:0 0 33 30 9"}},
         {0, 10, {"fire_magic:3 0 17 22 9", "fire_beam:0 0 49 30 9", "fire_beam:0 0 43 30 9"}},
-        {1, 40, {"fire_magic:4 128 13 17 9", "fire_beam:1 0 21 -23 9", "fire_beam:1 0 21 -7 9", "fire_beam:1 0 21 1 9"}},
+        {1,
+         40,
+         {"fire_magic:4 128 13 17 9", "fire_beam:1 0 21 -23 9", "fire_beam:1 0 21 -7 9", "fire_beam:1 0 21 1 9"}},
         {2, 40, {"fire_magic:4 0 33 6 9", "fire_beam:1 0 41 38 9", "fire_beam:1 0 41 54 9", "fire_beam:1 0 41 62 9"}},
     };
     place();
