@@ -14,6 +14,7 @@
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 
@@ -30,6 +31,8 @@ public:
     rooms()
     {
         lantrix_test::add_tile_set("missile_bench_tiles", 32, 32, {0xFFFFFF});
+        // What the heroine's step asks of her items.
+        lantrix_test::add_item_data();
         std::map<int, int> floor;
         for (int x = 0; x < 64; ++x)
             floor[x + 64 * 12] = lantrix_test::block;

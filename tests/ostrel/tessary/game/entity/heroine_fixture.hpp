@@ -52,9 +52,12 @@ protected:
     void TearDown() override
     {
         reset();
+        set_life_and_mana(0, 0);
+        ostrel::tessary::game::detail::frame = 0;
         effects_test::TearDown();
     }
 
+    // A new room's start: no objects, the first step, nothing carried.
     static void reset()
     {
         namespace game = ostrel::tessary::game;
@@ -62,8 +65,13 @@ protected:
         game::detail::frame = 1;
         game::get_inventory() = ostrel::tessary::Inventory();
         game::speech_bubbles.clear();
-        game::hp = game::mhp = 20;
-        game::mp = game::mmp = 10;
+        set_life_and_mana(20, 10);
+    }
+
+    static void set_life_and_mana(int life, int mana)
+    {
+        ostrel::tessary::game::hp = ostrel::tessary::game::mhp = life;
+        ostrel::tessary::game::mp = ostrel::tessary::game::mmp = mana;
     }
 
     // A new heroine at the pixel, added to the game's objects.
