@@ -9,7 +9,6 @@
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/util/assert.hpp"
