@@ -3,8 +3,9 @@
 
 // The heroine standing still on a floor, driven through her step with the
 // keys a player holds, in a room of 20 by 15 cells: a floor along row 10
-// (its top at y 320) up to the wall of column 15, and water in columns 0
-// to 4 above the floor. Life 20, mana 10, an empty inventory.
+// (its top at y 320) up to the wall of column 15, water in columns 0 to 4
+// above the floor and, in column 5, only in the 32 pixels above it. Life
+// 20, mana 10, an empty inventory.
 
 #include <map>
 #include <set>
@@ -26,10 +27,11 @@ const keys fire_key = {SDLK_LALT};
 const keys select_key = {SDLK_LSHIFT};
 
 // Her anchor pixel row when she stands on the floor (her feet 48 lower),
-// a dry column and a wet one.
+// a dry column, a wet one, and one wet only below her standing anchor.
 constexpr int standing_y = 272;
 constexpr int dry_x = 200;
 constexpr int wet_x = 48;
+constexpr int shallow_x = 176;
 
 class heroine_test : public effects_test {
 protected:
@@ -44,6 +46,7 @@ protected:
         for (int row = 0; row < 10; ++row)
             for (int column = 0; column < 5; ++column)
                 flags[column + 20 * row] = 0x01;
+        flags[5 + 20 * 9] = 0x01;
         enter(bounds, flags, 20, 15);
         reset();
     }

@@ -154,7 +154,11 @@ TEST_F(player_appearance, under_water_the_beam_is_not_drawn_but_the_glow_is)
     pose(Player::standing, 0, Player::casting, 2, 5);
     her->beam_length = 40;
     EXPECT_EQ(layers(), (lines{"young_quenna_stand:2 0 0 0 1 tinted", "fire_magic:2 0 15 27 2"}));
-    // Crouched, the water is looked for 32 pixels lower, still in the pool.
+    // Crouched, the water is looked for 32 pixels lower.
+    place(shallow_x);
+    her->beam_length = 40;
+    pose(Player::standing, 0, Player::casting, 9, 5);
+    EXPECT_EQ(layers().size(), 5u);
     pose(Player::crouched, 0, Player::casting, 9, 5);
     EXPECT_EQ(layers().size(), 1u);
 }

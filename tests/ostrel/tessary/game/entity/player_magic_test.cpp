@@ -272,6 +272,20 @@ TEST_F(player_magic, the_dry_and_under_water_release_of_each_spell)
     }
 }
 
+TEST_F(player_magic, crouched_she_is_under_water_where_the_water_reaches_32_pixels_below_her_anchor)
+{
+    place(shallow_x);
+    about_to_release(2);
+    step();
+    EXPECT_EQ(missiles().size(), 1u);
+    place(shallow_x);
+    her->move_state = Player::crouched;
+    about_to_release(2);
+    step();
+    EXPECT_EQ(missiles().size(), 1u);
+    EXPECT_EQ(sounds(), lines{"bangsht"});
+}
+
 TEST_F(player_magic, facing_left_the_spell_leaves_the_mirrored_hand_and_flies_left)
 {
     place(dry_x, 6);
