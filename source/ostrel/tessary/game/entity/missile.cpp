@@ -161,6 +161,11 @@ void Missile::draw_subpixel(const game::view& view, int x, int y) const
     game::draw_subpixel_bitmap(view, t.appearance, x, y, game::get_frame(), static_cast<int>(style), 255);
 }
 
+bool has_missile_type(const std::string& type_name)
+{
+    return table().has(type_name);
+}
+
 bool fire_missile(const std::string& type_name, int x, int y, int dx, int dy, int offset_x, int offset_y,
                   int alignment)
 {

@@ -38,6 +38,8 @@ public:
     // Moves the missile by a launch offset in pixels, right then down;
     // whether both moves were complete.
     bool init_move(int offset_x, int offset_y);
+    // Ends the missile at once, as a hit would.
+    void explode() { alive = false; }
 
     // 1/4 pixel per step; positive right and down.
     int vx = 0;
@@ -52,6 +54,9 @@ private:
     // across.
     bool flies_vertically() const;
 };
+
+// Whether "missiles.txt" defines a type of that name.
+bool has_missile_type(const std::string& type_name);
 
 // Launches a missile from pixel (x, y) moved by the offset in pixels; it is
 // added to the game only when that move is free, and the result tells

@@ -88,7 +88,7 @@ missile_data::missile_data() : missile_data(data_files.read_text(missiles_file))
 missile_data::missile_data(const std::string& text)
 {
     read_definitions(
-        text, missiles_file, "missile", [this](const std::string& name) { return index.count(name) > 0; },
+        text, missiles_file, "missile", [this](const std::string& name) { return has(name); },
         [this](const std::string& name, token_scanner& block) {
             types.emplace_back(name, block);
             index[name] = size() - 1;

@@ -58,6 +58,7 @@ public:
     // The number of the type of that name; any other name raises
     // std::runtime_error "Illegal missile name: '" + name + "'".
     int find(const std::string& name) const;
+    bool has(const std::string& name) const { return index.count(name) > 0; }
     // Type number n, 0 <= n < size().
     const MissileType& get(int n) const;
     int size() const { return static_cast<int>(types.size()); }

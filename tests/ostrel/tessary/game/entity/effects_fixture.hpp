@@ -62,7 +62,19 @@ inline void add_effects_data()
                      "missile flip:\n  width 4\n  height 4\n  mirror vert\n"
                      "missile diver:\n  width 4\n  height 4\n  underwater\n"
                      // What downward light beams throw.
-                     "missile LIGHT_SPARK:\n  width 4\n  height 4\n  gravity\n"}});
+                     "missile LIGHT_SPARK:\n  width 4\n  height 4\n  gravity\n"
+                     // The heroine's spells; "MINOR_SPARK_3" is missing on
+                     // purpose.
+                     "missile SNOWBALL:\n  width 4\n  height 4\n  damage 2 cold\n"
+                     "missile SPARK:\n  width 4\n  height 4\n"
+                     "missile FLAME_DART:\n  width 4\n  height 4\n"
+                     "missile VERT_COLD_BLAST:\n  width 4\n  height 4\n"
+                     "missile HORIZ_COLD_BLAST:\n  width 4\n  height 4\n"
+                     "missile LIGHTNING_BALL:\n  width 4\n  height 4\n"
+                     "missile DARK_BOLT:\n  width 4\n  height 4\n"
+                     "missile MINOR_SPARK_0:\n  width 4\n  height 4\n"
+                     "missile MINOR_SPARK_1:\n  width 4\n  height 4\n"
+                     "missile MINOR_SPARK_2:\n  width 4\n  height 4\n"}});
 }
 
 // A saved game's stream holding the entity.

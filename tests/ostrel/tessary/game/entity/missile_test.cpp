@@ -211,6 +211,20 @@ TEST_F(missiles, are_added_when_launched_only_when_the_offset_is_free)
     EXPECT_EQ(game::get_objects().size(), 2u);
 }
 
+TEST_F(missiles, the_launch_move_stops_at_the_first_blocked_axis_and_explode_ends_the_missile)
+{
+    const ptr<Missile> m = make("dart", wall_left - 20, 100, 2, 0);
+    EXPECT_FALSE(m->init_move(30, 10));
+    // Against the wall, and not moved down.
+    EXPECT_EQ(std::make_tuple(m->x, m->y), std::make_tuple((wall_left - 4) * 8, 800));
+    EXPECT_TRUE(m->init_move(-10, 10));
+    EXPECT_TRUE(m->alive);
+    m->explode();
+    EXPECT_FALSE(m->alive);
+    EXPECT_TRUE(has_missile_type("dart"));
+    EXPECT_FALSE(has_missile_type("comet"));
+}
+
 TEST_F(missiles, an_unknown_type_name_raises_and_creates_nothing)
 {
     EXPECT_EQ(lantrix_test::message_of([] { make("comet", 0, 0, 0, 0); }), "Illegal missile name: 'comet'");

@@ -15,8 +15,9 @@
 namespace lantrix_test {
 
 // Item n's picture is one 8 by 8 image of colour n (NO_PICTURE's is unused).
-const std::vector<unsigned int> item_colours = {0xFFD700, 0xC00000, 0x00C000, 0x0000C0, 0xC0C000, 0x00C0C0,
-                                               0xFF6000, 0x60A0FF, 0xA000A0, 0x808000, 0x404040, 0x202020, 0x600000};
+const std::vector<unsigned int> item_colours = {0xFFD700, 0xC00000, 0x00C000, 0x0000C0, 0xC0C000, 0x00C0C0, 0xFF6000,
+                                               0x60A0FF, 0xA000A0, 0x808000, 0x404040, 0x202020, 0x600000, 0xA0E0FF,
+                                               0xFFFF40, 0xFF2000, 0x300030, 0x80C0C0, 0xC06040, 0xC0C040, 0xE0E0A0};
 
 // The equip and unequip scripts append one digit to the game variable
 // "trace": rings A, B and C 1, 2 and 3 when worn and 4, 5 and 6 when taken
@@ -85,7 +86,17 @@ inline void add_item_data()
                      // Worn, it feeds the heroine at every monster's death.
                      "item RING_REAPER:\n"
                      "  appearance item_pictures 12\n"
-                     "  equip_pos RING\n"}});
+                     "  equip_pos RING\n"
+                     // The heroine's magic and the rings that speed it or
+                     // halve the damage of its element.
+                     "item ICE_MAGIC:\n  appearance item_pictures 13\n  equip_pos SPELL\n"
+                     "item ELECTRICAL_MAGIC:\n  appearance item_pictures 14\n  equip_pos SPELL\n"
+                     "item FIRE_MAGIC:\n  appearance item_pictures 15\n  equip_pos SPELL\n"
+                     "item SHADOW_MAGIC:\n  appearance item_pictures 16\n  equip_pos SPELL\n"
+                     "item RING_ICE:\n  appearance item_pictures 17\n  equip_pos RING\n"
+                     "item RING_FIRE:\n  appearance item_pictures 18\n  equip_pos RING\n"
+                     "item RING_LIGHTNING:\n  appearance item_pictures 19\n  equip_pos RING\n"
+                     "item RING_LIGHT:\n  appearance item_pictures 20\n  equip_pos RING\n"}});
 }
 
 enum test_item : int {
@@ -102,6 +113,14 @@ enum test_item : int {
     collar,
     no_picture,
     ring_reaper,
+    ice_magic,
+    electrical_magic,
+    fire_magic,
+    shadow_magic,
+    ring_ice,
+    ring_fire,
+    ring_lightning,
+    ring_light,
     item_count
 };
 

@@ -373,7 +373,7 @@ TEST_F(item_windows, the_free_item_window_gives_one_of_any_item_and_wears_it_whe
         for (int cell = 0; cell < item_count; ++cell) {
             if (cell != no_picture)
                 picture(cell, cell);
-            text(cell * 32 + 4, 20, cell == spell_fire || cell == spell_ice ? "  1" : "  0");
+            text(cell % 16 * 32 + 4, cell / 16 * 32 + 20, cell == spell_fire || cell == spell_ice ? "  1" : "  0");
         }
         cursor_at(spell_ice);
     });

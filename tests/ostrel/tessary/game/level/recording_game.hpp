@@ -75,7 +75,8 @@ public:
     {
         std::string name = "?";
         for (const char* known : {"open", "close", "locked", "portal_go", "portal_locked", "window", "chimehi",
-                                  "rumble"})
+                                  "rumble", "spell0", "spell1", "zappp", "bangsht", "lightning", "fire00", "low_twang",
+                                  "bubble", "thup"})
             if (sound == ostrel::tessary::get_sound(known))
                 name = known;
         calls.push_back("play_sound_at " + name + " " + numbers({x, y, volume}));
