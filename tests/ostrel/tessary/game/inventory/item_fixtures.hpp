@@ -16,7 +16,8 @@ namespace lantrix_test {
 
 // Item n's picture is one 8 by 8 image of colour n (NO_PICTURE's is unused).
 const std::vector<unsigned int> item_colours = {0xFFD700, 0xC00000, 0x00C000, 0x0000C0, 0xC0C000, 0x00C0C0,
-                                               0xFF6000, 0x60A0FF, 0xA000A0, 0x808000, 0x404040, 0x202020, 0x600000};
+                                               0xFF6000, 0x60A0FF, 0xA000A0, 0x808000, 0x404040, 0x202020, 0x600000,
+                                               0x006000, 0x000060, 0xFF8080};
 
 // The equip and unequip scripts append one digit to the game variable
 // "trace": rings A, B and C 1, 2 and 3 when worn and 4, 5 and 6 when taken
@@ -85,7 +86,18 @@ inline void add_item_data()
                      // Worn, it feeds the heroine at every monster's death.
                      "item RING_REAPER:\n"
                      "  appearance item_pictures 12\n"
-                     "  equip_pos RING\n"}});
+                     "  equip_pos RING\n"
+                     // What the heroine looks for: faster walking, breath
+                     // under water and a spell the select input picks.
+                     "item RING_SPEED:\n"
+                     "  appearance item_pictures 13\n"
+                     "  equip_pos RING\n"
+                     "item MEDALLION_WATER_BREATHING:\n"
+                     "  appearance item_pictures 14\n"
+                     "  equip_pos MEDALLION\n"
+                     "item FIRE_MAGIC:\n"
+                     "  appearance item_pictures 15\n"
+                     "  equip_pos SPELL\n"}});
 }
 
 enum test_item : int {
@@ -102,6 +114,9 @@ enum test_item : int {
     collar,
     no_picture,
     ring_reaper,
+    ring_speed,
+    water_breathing,
+    fire_magic,
     item_count
 };
 

@@ -75,7 +75,7 @@ public:
     {
         std::string name = "?";
         for (const char* known : {"open", "close", "locked", "portal_go", "portal_locked", "window", "chimehi",
-                                  "rumble"})
+                                  "rumble", "step", "low_step"})
             if (sound == ostrel::tessary::get_sound(known))
                 name = known;
         calls.push_back("play_sound_at " + name + " " + numbers({x, y, volume}));
