@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
@@ -72,16 +74,13 @@ bool choosing_spell(int cast_state)
            && (cast_state == Player::idle || cast_state == Player::recovering);
 }
 
-// The door of the map code under her, when it leads somewhere; null
-// otherwise.
-const Level::Door* door_under(const Player& p, Level& level, int& n)
+// The number of the door under her, when it leads somewhere.
+std::optional<int> door_under(const Player& p, const Level& level)
 {
     const int code = level.primary_map->get_code(p.get_tile_x(), p.get_tile_y());
-    if (code < first_door_code || code > last_door_code)
-        return nullptr;
-    n = code & 0x0F;
-    const Level::Door& door = level.doors[n];
-    return door.target.level.empty() ? nullptr : &door;
+    if (code < first_door_code || code > last_door_code || level.doors[code & 0x0F].target.level.empty())
+        return std::nullopt;
+    return code & 0x0F;
 }
 
 // One step of her body, from the inputs of the step.
@@ -241,21 +240,21 @@ private:
         if (dy >= 0 || !Input::get_strike(Input::up))
             return;
         Level& level = *game::get_level();
-        int n = 0;
-        if (const Level::Door* door = door_under(p, level, n)) {
+        if (const std::optional<int> n = door_under(p, level)) {
             p.look_state = 3;
             // A key the item table lacks is never carried: the door stays
             // locked.
-            if (!door->key.empty()) {
-                const int key = find_item(door->key);
-                if (key < 0 || game::get_inventory().items[key].count == 0) {
-                    level.play_door_sound(n, Level::locked);
+            const std::string& key = level.doors[*n].key;
+            if (!key.empty()) {
+                const int item = find_item(key);
+                if (item < 0 || game::get_inventory().items[item].count == 0) {
+                    level.play_door_sound(*n, Level::locked);
                     return;
                 }
             }
             game::var("player_phase") = 0;
-            game::open_door(n);
-            level.play_door_sound(n, Level::open);
+            game::open_door(*n);
+            level.play_door_sound(*n, Level::open);
             p.hspeed = p.anim_counter = p.vspeed = 0;
             p.move_state = Player::entering_door;
         } else if (game::var("player_phase") == 0) {
@@ -280,11 +279,11 @@ private:
             return true;
         p.anim_counter = 0;
         p.move_state = Player::standing;
-        int n = 0;
-        const Level::Door* door = door_under(p, *game::get_level(), n);
-        if (!door)
+        const Level& level = *game::get_level();
+        const std::optional<int> n = door_under(p, level);
+        if (!n)
             return true;
-        game::queue_level(door->target.level, door->target.entry);
+        game::queue_level(level.doors[*n].target.level, level.doors[*n].target.entry);
         return false;
     }
 
