@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/game_services.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
@@ -113,7 +114,22 @@ std::vector<ptr<entity>> collidable_objects_in(long long x1, long long y1, long 
     return v;
 }
 
-player_class installed_player_class = {nullptr, nullptr, nullptr};
+ptr<entity> make_heroine(int x, int y, int dir)
+{
+    return ptr<entity>(new Player(x, y, dir));
+}
+
+void heroine_entered(const ptr<entity>& heroine)
+{
+    static_cast<Player&>(*heroine).entered();
+}
+
+bool is_heroine(const entity& e)
+{
+    return dynamic_cast<const Player*>(&e) != nullptr;
+}
+
+player_class installed_player_class = default_player_class();
 
 // The game's own answers to the calls of levels and scripts.
 class running_game : public services {
@@ -321,6 +337,11 @@ void end()
 void set_player_class(const player_class& c)
 {
     installed_player_class = c;
+}
+
+player_class default_player_class()
+{
+    return {make_heroine, heroine_entered, is_heroine};
 }
 
 bool detail::is_player(const entity& e)

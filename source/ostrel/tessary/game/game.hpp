@@ -119,14 +119,17 @@ void end();
 // How the heroine's class makes her when a level places her: `make` builds
 // her at a pixel position facing 2 (right) or 6 (left), `entered` runs once
 // she is in the object list, `is_player` tells her class from others (a
-// saved game's player must be of it). Installed by that class; without one
-// no player is placed or loaded.
+// saved game's player must be of it). The heroine's class is installed
+// from the start; tests install stand-ins. Without one no player is placed
+// or loaded.
 struct player_class {
     ptr<entity> (*make)(int x, int y, int dir);
     void (*entered)(const ptr<entity>& player);
     bool (*is_player)(const entity& e);
 };
 void set_player_class(const player_class& c);
+// The heroine's class.
+player_class default_player_class();
 
 // Runs the game screen until the game ends. Quitting the program during
 // play saves the game first.

@@ -90,7 +90,7 @@ protected:
     void TearDown() override
     {
         game_state_test::TearDown();
-        ostrel::tessary::game::set_player_class({nullptr, nullptr, nullptr});
+        ostrel::tessary::game::set_player_class(ostrel::tessary::game::default_player_class());
     }
 
     // The level of a room of the test's own area, made current.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_level_fixtures.hpp"
+#include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
@@ -80,6 +81,19 @@ TEST_F(level_switch, without_a_player_the_new_one_is_centred_then_the_camera_app
     // (176, 176) centred gives a view of (-144, -64), clamped to the level.
     EXPECT_EQ(game::view_x, 0);
     EXPECT_EQ(game::view_y, 0);
+}
+
+TEST_F(level_switch, the_game_places_the_heroine_unless_a_test_installs_another_class)
+{
+    game::set_player_class(game::default_player_class());
+    game::var("player_radiance") = 30;
+    game::enter_level(name("hall"), 1);
+    const ptr<Player> heroine(dynamic_cast<Player*>(game::get_player().get()));
+    ASSERT_TRUE(heroine);
+    EXPECT_EQ(heroine->facing, 6);
+    EXPECT_EQ(heroine->radiance, 30);
+    EXPECT_EQ(lantrix_test::addresses(game::get_objects()), std::vector<const void*>{heroine.get()});
+    EXPECT_EQ(lantrix_test::test_player_class::entered_count, 0);
 }
 
 TEST_F(level_switch, retires_the_old_objects_and_clears_their_flags_in_the_old_level)

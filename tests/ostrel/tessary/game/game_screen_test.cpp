@@ -57,7 +57,7 @@ protected:
     void TearDown() override
     {
         lantrix_test::reset_game();
-        game::set_player_class({nullptr, nullptr, nullptr});
+        game::set_player_class(game::default_player_class());
         rooms.reset();
         scripted_window_fixture::TearDown();
     }

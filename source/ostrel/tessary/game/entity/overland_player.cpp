@@ -56,6 +56,24 @@ int speed_of(int mode)
     return mode == overland_player::in_boat || mode == overland_player::flying ? 64 : 32;
 }
 
+// Whether the walker's own moves bring it onto a cell centre, as they do
+// from every position the game writes: it leaves a centre along `dir` at
+// the speed of its mode, and takes off and lands only on centres. Only the
+// low bytes matter.
+bool reaches_centre(int x, int y, int dir, int mode)
+{
+    const bool moving = mode != overland_player::taking_off && mode != overland_player::landing;
+    const int speed = speed_of(mode);
+    const int steps = moving ? 256 / speed : 0;
+    for (int step = 0; step <= steps; ++step) {
+        const int dx = step * speed * dir_to_dx(dir);
+        const int dy = step * speed * dir_to_dy(dir);
+        if (at_centre((x & 255) + dx) && at_centre((y & 255) + dy))
+            return true;
+    }
+    return false;
+}
+
 void refill_life_and_mana()
 {
     game::hp = game::mhp;
@@ -88,9 +106,8 @@ overland_player::overland_player(deserializer& d) : entity(d)
         d >> timer;
     if (dir < 0 || dir > 7 || mode < walking || mode > landing || timer < 0 || timer >= transition_steps)
         throw deserializer::error("overland walker out of range");
-    // Every move is 32 or 64 subpixels along one axis from a centre.
-    const bool on_grid = (x - 128) % 32 == 0 && (y - 128) % 32 == 0 && (at_centre(x) || at_centre(y));
-    if (!on_grid) {
+    // Off its path it would walk on for ever without meeting a centre.
+    if (!reaches_centre(x, y, dir, mode)) {
         x = nearest_centre(x);
         y = nearest_centre(y);
         preupdate();

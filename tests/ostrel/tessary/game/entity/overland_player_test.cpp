@@ -407,10 +407,37 @@ TEST_F(overland, a_walker_the_game_never_writes_is_a_damaged_stream_or_is_put_on
     w->y += 3;
     const ptr<overland_player> snapped = lantrix_test::loaded<overland_player>(lantrix_test::saved(w));
     EXPECT_EQ(position(*snapped), std::make_tuple(centre(1), centre(1)));
-    const walker between = at(1, 1);
+    const walker between = at(1, 1, 2);
     between->x += 96;
     EXPECT_EQ(position(*lantrix_test::loaded<overland_player>(lantrix_test::saved(between))),
               std::make_tuple(centre(1) + 96, centre(1)));
+}
+
+TEST_F(overland, a_saved_walker_that_its_own_moves_never_bring_to_a_centre_is_put_on_one)
+{
+    const struct {
+        const char* name;
+        int dir, mode, dx, dy;
+        bool kept;
+    } cases[] = {
+        {"walking_left_between_centres", 6, overland_player::walking, -160, 0, true},
+        {"walking_up_between_centres", 0, overland_player::walking, 0, -32, true},
+        {"boat_right_between_centres", 2, overland_player::in_boat, 64, 0, true},
+        {"off_centre_across_its_way", 4, overland_player::walking, 96, 0, false},
+        {"boat_half_a_boat_step_off", 2, overland_player::in_boat, 96, 0, false},
+        {"dragon_half_a_step_off", 0, overland_player::flying, 0, -32, false},
+        {"taking_off_between_centres", 2, overland_player::taking_off, 64, 0, false},
+        {"diagonal_between_centres", 3, overland_player::walking, 64, 64, true},
+        {"diagonal_off_its_way", 3, overland_player::walking, 64, 32, false},
+    };
+    for (const auto& c : cases) {
+        const walker w = at(2, 2, c.dir, c.mode);
+        w->x += c.dx;
+        w->y += c.dy;
+        const ptr<overland_player> loaded = lantrix_test::loaded<overland_player>(lantrix_test::saved(w));
+        // Every case lies in cell (2, 2).
+        EXPECT_EQ(position(*loaded), c.kept ? position(*w) : std::make_tuple(centre(2), centre(2))) << c.name;
+    }
 }
 
 }

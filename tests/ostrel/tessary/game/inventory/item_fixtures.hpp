@@ -17,7 +17,8 @@ namespace lantrix_test {
 // Item n's picture is one 8 by 8 image of colour n (NO_PICTURE's is unused).
 const std::vector<unsigned int> item_colours = {0xFFD700, 0xC00000, 0x00C000, 0x0000C0, 0xC0C000, 0x00C0C0, 0xFF6000,
                                                0x60A0FF, 0xA000A0, 0x808000, 0x404040, 0x202020, 0x600000, 0xA0E0FF,
-                                               0xFFFF40, 0xFF2000, 0x300030, 0x80C0C0, 0xC06040, 0xC0C040, 0xE0E0A0};
+                                               0xFFFF40, 0xFF2000, 0x300030, 0x80C0C0, 0xC06040, 0xC0C040, 0xE0E0A0,
+                                               0x40FF80, 0x2040A0};
 
 // The equip and unequip scripts append one digit to the game variable
 // "trace": rings A, B and C 1, 2 and 3 when worn and 4, 5 and 6 when taken
@@ -96,7 +97,10 @@ inline void add_item_data()
                      "item RING_ICE:\n  appearance item_pictures 17\n  equip_pos RING\n"
                      "item RING_FIRE:\n  appearance item_pictures 18\n  equip_pos RING\n"
                      "item RING_LIGHTNING:\n  appearance item_pictures 19\n  equip_pos RING\n"
-                     "item RING_LIGHT:\n  appearance item_pictures 20\n  equip_pos RING\n"}});
+                     "item RING_LIGHT:\n  appearance item_pictures 20\n  equip_pos RING\n"
+                     // Faster walking and breath under water.
+                     "item RING_SPEED:\n  appearance item_pictures 21\n  equip_pos RING\n"
+                     "item MEDALLION_WATER_BREATHING:\n  appearance item_pictures 22\n  equip_pos MEDALLION\n"}});
 }
 
 enum test_item : int {
@@ -121,6 +125,8 @@ enum test_item : int {
     ring_fire,
     ring_lightning,
     ring_light,
+    ring_speed,
+    water_breathing,
     item_count
 };
 

@@ -76,7 +76,7 @@ public:
         std::string name = "?";
         for (const char* known : {"open", "close", "locked", "portal_go", "portal_locked", "window", "chimehi",
                                   "rumble", "spell0", "spell1", "zappp", "bangsht", "lightning", "fire00", "low_twang",
-                                  "bubble", "thup"})
+                                  "bubble", "thup", "step", "low_step"})
             if (sound == ostrel::tessary::get_sound(known))
                 name = known;
         calls.push_back("play_sound_at " + name + " " + numbers({x, y, volume}));

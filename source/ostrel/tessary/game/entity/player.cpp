@@ -1,0 +1,130 @@
+#include "ostrel/tessary/game/entity/player.hpp"
+
+#include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/entity/life_and_mana_attributes.hpp"
+#include "ostrel/tessary/game/entity/monster.hpp"
+#include "ostrel/tessary/scripting/deserializer.hpp"
+#include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "ostrel/tessary/scripting/serializer.hpp"
+#include "ostrel/util/exception.hpp"
+
+namespace ostrel::tessary {
+
+namespace {
+
+const serializable_class<Player> player_class("player");
+
+// Streams before these versions lack the fields.
+constexpr int first_version_with_cast_state = 3;
+constexpr int first_version_with_look_state = 4;
+constexpr int first_version_with_beam = 10;
+
+// The farthest the fire beam reaches: it grows by at most 32 pixels past
+// 5120.
+constexpr int longest_beam = 5151;
+// The fastest she moves: running with the ring and the speed effect,
+// jumping in the morph.
+constexpr int fastest_walk = 56;
+constexpr int fastest_rise = -70;
+constexpr int fastest_fall = 128;
+constexpr int last_spell = 6;
+constexpr int last_look_state = 3;
+
+// The companion that "player_shadow" calls at every level entry.
+const char* const shadow_companion = "cre0704b";
+
+bool in_range(int v, int low, int high)
+{
+    return v >= low && v <= high;
+}
+
+// The taller body of the later chapters.
+bool grown_up()
+{
+    return game::var("chapter") > 1;
+}
+
+}
+
+Player::Player(int x, int y, int facing) : creature(x, y, -1), facing(facing)
+{
+    radiance = game::var("player_radiance");
+}
+
+Player::Player(deserializer& d) : creature(d)
+{
+    d >> hspeed >> vspeed >> move_state >> anim_counter >> facing >> spell;
+    if (d.version >= first_version_with_beam)
+        d >> max_charge >> beam_length;
+    d >> air_counter >> magic_timer;
+    if (d.version >= first_version_with_cast_state)
+        d >> cast_state;
+    else
+        move_state = standing;
+    if (d.version >= first_version_with_look_state)
+        d >> look_state;
+    // These pick table rows or drive her movement: a value the game never
+    // writes would index past a table or move her without end.
+    if (!in_range(move_state, standing, landing) || !in_range(look_state, 0, last_look_state)
+        || !in_range(cast_state, idle, recovering) || !in_range(spell, 0, last_spell)
+        || !in_range(beam_length, 0, longest_beam) || !in_range(hspeed, -fastest_walk, fastest_walk)
+        || !in_range(vspeed, fastest_rise, fastest_fall) || anim_counter < 0)
+        throw deserializer::error("player out of range");
+}
+
+void Player::save(serializer& s) const
+{
+    creature::save(s);
+    s << hspeed << vspeed << move_state << anim_counter << facing << spell << max_charge << beam_length
+      << air_counter << magic_timer << cast_state << look_state;
+}
+
+value Player::call_method(identifier id, const std::vector<value>& args)
+{
+    return is_life_or_mana(id) ? get_life_or_mana(id) : creature::call_method(id, args);
+}
+
+void Player::set_attribute(identifier id, value v)
+{
+    if (is_life_or_mana(id))
+        set_life_or_mana(id, v);
+    else
+        creature::set_attribute(id, v);
+}
+
+bool Player::blocks_missile(int) const
+{
+    return game::hp != 0;
+}
+
+int Player::get_width() const
+{
+    return 32;
+}
+
+int Player::get_height() const
+{
+    if (move_state == crouched)
+        return 32;
+    return grown_up() ? 56 : 48;
+}
+
+bool Player::is_dying() const
+{
+    return game::hp == 0;
+}
+
+void Player::entered()
+{
+    const int shadow = game::var("player_shadow");
+    if (shadow == 0)
+        return;
+    // A missing monster file costs the companion, not the game.
+    try {
+        game::add_object(create_monster(get_pixel_x(), get_pixel_y(), shadow_companion, value(shadow)));
+    } catch (const ostrel::file_not_found& e) {
+        log_error("Unable to call the shadow companion '%s': %s", shadow_companion, e.what());
+    }
+}
+
+}
