@@ -3,6 +3,7 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/life_and_mana_attributes.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
+#include "ostrel/tessary/game/entity/player_appearance.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
@@ -36,12 +37,6 @@ const char* const shadow_companion = "cre0704b";
 bool in_range(int v, int low, int high)
 {
     return v >= low && v <= high;
-}
-
-// The taller body of the later chapters.
-bool grown_up()
-{
-    return game::var("chapter") > 1;
 }
 
 }
@@ -99,14 +94,14 @@ bool Player::blocks_missile(int) const
 
 int Player::get_width() const
 {
-    return 32;
+    return get_player_appearance().width;
 }
 
 int Player::get_height() const
 {
     if (move_state == crouched)
         return 32;
-    return grown_up() ? 56 : 48;
+    return get_player_appearance().height;
 }
 
 bool Player::is_dying() const

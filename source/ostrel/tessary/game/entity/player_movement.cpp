@@ -5,6 +5,7 @@
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/entity/spell_grid.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
@@ -39,9 +40,6 @@ constexpr int landing_steps = 12;
 constexpr int breath_steps = 32;
 constexpr int drowning_damage = 2;
 constexpr int view_pan = 2;
-// Being crouched puts her head, where the water test is made, 32 pixels
-// lower.
-constexpr int crouched_head_drop = 256;
 
 constexpr int first_door_code = 0x10;
 constexpr int last_door_code = 0x1F;
@@ -324,15 +322,7 @@ private:
 
 void breathe(Player& p)
 {
-    bool underwater = false;
-    if (p.move_state == Player::crouched) {
-        const int y = p.y;
-        p.y += crouched_head_drop;
-        underwater = p.is_underwater();
-        p.y = y;
-    } else {
-        underwater = p.is_underwater();
-    }
+    const bool underwater = is_player_underwater(p);
     static const named_item water_breathing("MEDALLION_WATER_BREATHING");
     if (!underwater) {
         p.air_counter = 0;
