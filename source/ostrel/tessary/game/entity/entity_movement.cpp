@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "ostrel/tessary/base/log_error.hpp"
-#include "ostrel/tessary/game/entity/direction.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/tessary/game/entity/movement_checker.hpp"
 
 namespace ostrel::tessary {

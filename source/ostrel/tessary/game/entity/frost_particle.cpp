@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ostrel/tessary/game/entity/direction.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"

@@ -1,6 +1,6 @@
 #include "ostrel/tessary/game/entity/overland_player.hpp"
 
-#include "ostrel/tessary/game/entity/direction.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/tessary/game/entity/life_and_mana_attributes.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
