@@ -18,7 +18,7 @@
 #include "ostrel/tessary/game/entity/missile_type.hpp"
 #include "ostrel/tessary/game/entity/monster_type.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/game/level/game_area.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map.hpp"

@@ -17,7 +17,7 @@
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_script.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/game_area.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"

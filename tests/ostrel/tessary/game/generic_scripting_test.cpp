@@ -1,8 +1,9 @@
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 
 #include <gtest/gtest.h>
 
 #include "game_script_run.hpp"
+#include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"

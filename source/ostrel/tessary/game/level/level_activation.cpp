@@ -2,7 +2,7 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/game/level/tile_size.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/main/max_chapter.hpp"
