@@ -85,7 +85,7 @@ std::optional<std::string> resolve(const fs::path& root, const std::string& incl
 // "file:line: included" for every quoted include of a higher layer.
 std::vector<std::string> upward_includes(const fs::path& root)
 {
-    static const std::regex quoted_include(R"(^\s*#\s*include\s*"([^"]+)")");
+    static const std::regex quoted_include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> found;
     for (const std::string& file : source_files(root)) {
         const std::optional<layer> own = layer_of(file);
