@@ -3,7 +3,7 @@
 
 // The state of the one running game, shared by the game's own source files
 // (state, level switching, camera, drawing, the step, saving) and by their
-// tests; the rest of the engine goes through game.hpp.
+// tests; the rest of the engine goes through game.hpp and world.hpp.
 
 #include <array>
 #include <list>
