@@ -4,11 +4,14 @@
 
 set(LANTRIX_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/source)
 
-# lantrix_library(<target> DIRS <dir>... [EXCLUDE <dir>...] [DEPENDS <lib>...])
+# lantrix_library(<target> DIRS <dir>... [EXCLUDE <dir>...] [DEPENDS <lib>...]
+#                 [PRIVATE_DEPENDS <lib>...])
 # DIRS are relative to source/; each is searched recursively for .cpp files,
 # except the sub-folders named by EXCLUDE (also relative to source/).
+# DEPENDS are the libraries that the target's headers include, passed on to
+# its users; PRIVATE_DEPENDS those that only its sources use.
 function(lantrix_library target)
-  cmake_parse_arguments(arg "" "" "DIRS;EXCLUDE;DEPENDS" ${ARGN})
+  cmake_parse_arguments(arg "" "" "DIRS;EXCLUDE;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS arg_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${LANTRIX_SOURCE_ROOT}/${dir}/*.cpp)
@@ -27,6 +30,9 @@ function(lantrix_library target)
   endif()
   target_include_directories(${target} ${scope} ${LANTRIX_SOURCE_ROOT})
   target_link_libraries(${target} ${scope} ${arg_DEPENDS})
+  if(arg_PRIVATE_DEPENDS)
+    target_link_libraries(${target} PRIVATE ${arg_PRIVATE_DEPENDS})
+  endif()
 endfunction()
 
 # lantrix_tests(<target> DIRS <dir>... [EXCLUDE <dir>...] DEPENDS <lib>...

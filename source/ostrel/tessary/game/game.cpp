@@ -5,27 +5,18 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
-#include "ostrel/tessary/game/game_services.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/script_built_ins.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary::game {
 
-int view_x = 0;
-int view_y = 0;
 int last_view_x = 0;
 int last_view_y = 0;
-TileMap* level_map = nullptr;
-int hp = 0;
-int mhp = 0;
-int mp = 0;
-int mmp = 0;
-int num_bosses = 0;
 mini_map_data mini_maps;
-std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
 
 namespace detail {
 
@@ -176,6 +167,7 @@ public:
     void add_overland_player(int, int, int, bool) override {}
 
     bool is_door_open(int n) override { return door_state(n) > 0; }
+    void open_door(int n) override { door_state(n) = 32; }
 
     void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) override
     {
@@ -191,15 +183,92 @@ public:
     {
         detail::draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
     }
+
+    int get_frame() override { return frame; }
+
+    int rand(int n) override
+    {
+        // Scripts may ask for any n; below 1 there is no range to pick from.
+        if (n < 1)
+            return 0;
+        // One output per call, divided by a factor so that its high bits
+        // decide: for an n dividing 2^31 the factor leaves exactly n values,
+        // otherwise it keeps about 32 * n * n of them, enough to make the
+        // modulo's bias small.
+        const std::uint64_t w = random_number_generator();
+        std::uint64_t base = std::uint64_t(1) << 31;
+        std::uint64_t factor = 2;
+        if (base % n == 0) {
+            factor = base / n;
+        } else {
+            for (; base / n / 32 >= static_cast<std::uint64_t>(n); factor *= 2)
+                base /= 2;
+        }
+        return static_cast<int>(w / factor % n);
+    }
+
+    ptr<entity> get_player() override { return player; }
+
+    std::vector<ptr<entity>> get_objects() override
+    {
+        std::vector<ptr<entity>> live;
+        std::remove_copy_if(objects.begin(), objects.end(), std::back_inserter(live), is_object_dead);
+        return live;
+    }
+
+    void add_object(const ptr<entity>& e) override
+    {
+        // Only what collides goes into the collision list, whether added in
+        // play or rebuilt after a load: the queries then answer the same
+        // either way.
+        const int z = e->get_z();
+        insert_by_z(objects, e, z);
+        if (e->is_collidable())
+            insert_by_z(collidable_objects, e, z);
+    }
+
+    void save_state_snapshot() override { snapshot_requested = true; }
+
+    void queue_level(const std::string& name, int entry) override
+    {
+        new_level = name;
+        new_entry = entry;
+    }
+
+    void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                                      int sx, int sy, int sw, int sh, unsigned char alpha) override
+    {
+        detail::draw_subpixel_bitmap_section(v, seq, x, y, frame, style, sx, sy, sw, sh, alpha);
+    }
+
+    void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour) override
+    {
+        detail::draw_subpixel_bar(v, x, y, w, h, colour);
+    }
+
+    void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled) override
+    {
+        detail::draw_status_bar(x, y, type, right_aligned, length, filled);
+    }
+
+    void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
+                            const ptr<entity>& notify_target, int notify_code,
+                            const std::vector<std::string>& choices) override
+    {
+        detail::open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
+    }
+
+    value call_script_built_in(int id, const std::vector<value>& args) override
+    {
+        return tessary::call_script_built_in(id, args);
+    }
 };
 
-}
+// The game answers the calls of levels and scripts from the program's
+// start on.
+running_game own_answers;
+const bool own_answers_installed = (installed_services().install_built_in(own_answers), true);
 
-replaceable<services>& installed_services()
-{
-    static running_game game;
-    static replaceable<services> installed(game);
-    return installed;
 }
 
 bool is_running()
@@ -219,16 +288,6 @@ void move_view(int dx, int dy)
     view_y += dy;
 }
 
-int get_frame()
-{
-    return frame;
-}
-
-void open_door(int n)
-{
-    door_state(n) = 32;
-}
-
 void close_door(int n)
 {
     door_state(n) = 0;
@@ -239,11 +298,6 @@ void close_all_doors()
     door_states.fill(0);
 }
 
-void save_state_snapshot()
-{
-    snapshot_requested = true;
-}
-
 void disable_auto_save()
 {
     auto_save_allowed = false;
@@ -252,33 +306,6 @@ void disable_auto_save()
 void enable_auto_save()
 {
     auto_save_allowed = true;
-}
-
-void queue_level(const std::string& name, int entry)
-{
-    new_level = name;
-    new_entry = entry;
-}
-
-int rand(int n)
-{
-    // Scripts may ask for any n; below 1 there is no range to pick from.
-    if (n < 1)
-        return 0;
-    // One output per call, divided by a factor so that its high bits decide:
-    // for an n dividing 2^31 the factor leaves exactly n values, otherwise
-    // it keeps about 32 * n * n of them, enough to make the modulo's bias
-    // small.
-    const std::uint64_t w = random_number_generator();
-    std::uint64_t base = std::uint64_t(1) << 31;
-    std::uint64_t factor = 2;
-    if (base % n == 0) {
-        factor = base / n;
-    } else {
-        for (; base / n / 32 >= static_cast<std::uint64_t>(n); factor *= 2)
-            base /= 2;
-    }
-    return static_cast<int>(w / factor % n);
 }
 
 void set_level(boost::shared_ptr<Level> l)
@@ -293,28 +320,6 @@ void clear_level_flags(std::string name)
     level_flags[name.empty() ? level_name : name].clear();
 }
 
-
-ptr<entity> get_player()
-{
-    return player;
-}
-
-std::vector<ptr<entity>> get_objects()
-{
-    std::vector<ptr<entity>> live;
-    std::remove_copy_if(objects.begin(), objects.end(), std::back_inserter(live), is_object_dead);
-    return live;
-}
-
-void add_object(ptr<entity> e)
-{
-    // Only what collides goes into the collision list, whether added in play
-    // or rebuilt after a load: the queries then answer the same either way.
-    const int z = e->get_z();
-    insert_by_z(objects, e, z);
-    if (e->is_collidable())
-        insert_by_z(collidable_objects, e, z);
-}
 
 void clear_objects()
 {
@@ -347,77 +352,6 @@ player_class default_player_class()
 bool detail::is_player(const entity& e)
 {
     return installed_player_class.is_player && installed_player_class.is_player(e);
-}
-
-void set_area_name(const std::string& name)
-{
-    installed_services().get().set_area_name(name);
-}
-
-int& var(const std::string& name)
-{
-    return installed_services().get().var(name);
-}
-
-bool get_level_flag(int n)
-{
-    return installed_services().get().get_level_flag(n);
-}
-
-void set_level_flag(int n, bool on)
-{
-    installed_services().get().set_level_flag(n, on);
-}
-
-boost::shared_ptr<Level> get_level()
-{
-    return installed_services().get().get_level();
-}
-
-std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom)
-{
-    return installed_services().get().get_collidable_objects_in(left, top, right, bottom);
-}
-
-std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right, int bottom)
-{
-    return installed_services().get().get_subpixel_collidable_objects_in(left, top, right, bottom);
-}
-
-void add_player(int x, int y, int dir)
-{
-    installed_services().get().add_player(x, y, dir);
-}
-
-void add_overland_player(int x, int y, int dir, bool on_dragon)
-{
-    installed_services().get().add_overland_player(x, y, dir, on_dragon);
-}
-
-bool is_door_open(int n)
-{
-    return installed_services().get().is_door_open(n);
-}
-
-void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume)
-{
-    installed_services().get().play_sound_at(sound, x, y, volume);
-}
-
-void draw_objects(const view& v)
-{
-    installed_services().get().draw_objects(v);
-}
-
-void draw_speech_bubbles(const view& v)
-{
-    installed_services().get().draw_speech_bubbles(v);
-}
-
-void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                          unsigned char alpha)
-{
-    installed_services().get().draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
 }
 
 }

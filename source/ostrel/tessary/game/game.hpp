@@ -6,56 +6,27 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ostrel/tessary/game/entity/world_objects.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/scripting/ptr.hpp"
 
 namespace ostrel::tessary {
 
 class Level;
-class Sound;
-class entity;
-class TileMap;
 class TileSequenceId;
 class entity;
 class mini_map_data;
-class speech_bubble;
 
-// The running game: program-wide state and the calls through which levels,
-// objects and scripts reach it. There is one game at a time.
+// The running game: program-wide state and the calls through which the
+// game's own screens reach it, on top of those of levels, objects and
+// scripts (world.hpp). There is one game at a time.
 namespace game {
 
-// The viewpoint handed to every draw call: the level position at the
-// screen's top-left corner in 1/256 pixel, the game's step counter and the
-// fraction of the current step already elapsed, 0 to 256.
-struct view {
-    int x;
-    int y;
-    int frame;
-    int fraction;
-};
-
-// Level position, in pixels, of the top-left corner of the screen.
-extern int view_x;
-extern int view_y;
 // The view at the start of the step; frames glide from it to the view.
 extern int last_view_x;
 extern int last_view_y;
-
-// The primary map of the current level, which movement and water checks
-// read; null before the first level.
-extern TileMap* level_map;
-
-// The player's life and mana with their maximums.
-extern int hp;
-extern int mhp;
-extern int mp;
-extern int mmp;
-
-// Boss bars drawn so far in the current frame.
-extern int num_bosses;
 // The rooms seen on every mini map, and the current one.
 extern mini_map_data mini_maps;
-// The open speech bubbles in the order they were opened.
-extern std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
 
 // A player exists and the game has not ended.
 bool is_running();
@@ -63,16 +34,11 @@ bool is_running();
 void set_view(int x, int y);
 // Moves the view; the frames of this step glide to it.
 void move_view(int dx, int dy);
-int get_frame();
 
-// Door n (0..15) stays open for 32 steps.
-void open_door(int n);
+// Door n (0..15) shuts now.
 void close_door(int n);
 void close_all_doors();
 
-// The snapshot for "Try again" is taken at the end of the step (not while
-// life is 0).
-void save_state_snapshot();
 // Goes back to the snapshot; throws deserializer::error when there is none.
 void load_state_snapshot();
 // Writes the running game to the file named after it. Refused with a log
@@ -88,16 +54,10 @@ void erase_saved_games();
 bool has_saved_games();
 void disable_auto_save();
 void enable_auto_save();
-// Switches to the level at the entry after the step's updates; the last
-// call before that wins.
-void queue_level(const std::string& name, int entry);
 // Enters the level at the entry at once: retires the old level's objects,
 // places the player where the old one was on the screen and activates the
 // tiles around the view.
 void enter_level(std::string name, int entry);
-
-// A uniform integer from 0 to n - 1; 0 for n below 1.
-int rand(int n);
 
 // Makes the level current and its primary map the level map.
 void set_level(boost::shared_ptr<Level> l);
@@ -105,12 +65,6 @@ void set_level(boost::shared_ptr<Level> l);
 // Empties the flags of the named level; "" is the current level.
 void clear_level_flags(std::string name);
 
-// Null while no game runs.
-ptr<entity> get_player();
-// The live objects in drawing order, copied.
-std::vector<ptr<entity>> get_objects();
-// Adds a non-null object to the objects and the collision list at its z.
-void add_object(ptr<entity> e);
 // Empties both lists; the player stays.
 void clear_objects();
 // Ends the game: no snapshot, no objects, no player.
@@ -143,42 +97,17 @@ view get_view(int n);
 // Draws one frame of the game: the level with its objects, the mini map,
 // the status display and the overlay texts.
 void draw(const view& v);
-// Draws a life (0), mana (1) or boss (2) bar of `length` pixels filled to
-// `filled`; a right-aligned bar ends 17 pixels before x.
-void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled);
-// A section (sx, sy, sw, sh) of a sprite's frame at a level position, all
-// in 1/256 pixel, tinted below the water and repeated on wrapping levels.
-void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                                  int sx, int sy, int sw, int sh, unsigned char alpha);
-// The same at a screen position, with the copies that wrapping asks for.
+// A section of a sprite's frame as draw_subpixel_bitmap_section draws it,
+// at a screen position, with the copies that wrapping asks for.
 void do_draw_subpixel_bitmap_section(const TileSequenceId& seq, int x, int y, int frame, int style, int sx,
                                      int sy, int sw, int sh, unsigned char alpha);
-// A filled rectangle at a level position in 1/256 pixel, colour 0xTTRRGGBB,
-// darkened below the water and repeated on wrapping levels.
-void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour);
+// A bar as draw_subpixel_bar draws it, at a screen position.
 void do_draw_subpixel_bar(int x, int y, int w, int h, unsigned int colour);
 // The level y (1/256 pixel) where water begins in the column of x between
 // min_y and max_y; max_y when there is none.
 int get_subpixel_water_level(int x, int min_y, int max_y);
 // Shows the text in the middle of the screen for `ticks` steps.
 void set_overlay_text(const std::string& text, int ticks);
-
-// These go to the installed game services (game_services.hpp).
-void set_area_name(const std::string& name);
-int& var(const std::string& name);
-bool get_level_flag(int n);
-void set_level_flag(int n, bool on);
-boost::shared_ptr<Level> get_level();
-std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom);
-std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right, int bottom);
-void add_player(int x, int y, int dir);
-void add_overland_player(int x, int y, int dir, bool on_dragon);
-bool is_door_open(int n);
-void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
-void draw_objects(const view& v);
-void draw_speech_bubbles(const view& v);
-void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                          unsigned char alpha);
 
 }
 

@@ -66,7 +66,7 @@ void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y
     }
     if (style & tile_quarter_turn)
         std::swap(w, h);
-    draw_subpixel_bitmap_section(v, seq, x, y, frame, style, 0, 0, w * 256, h * 256, alpha);
+    detail::draw_subpixel_bitmap_section(v, seq, x, y, frame, style, 0, 0, w * 256, h * 256, alpha);
 }
 
 }
@@ -129,8 +129,8 @@ void draw(const view& v)
     }
     mini_maps.draw();
     const int s = var("difficulty") == 0 ? 1 : 0;
-    draw_status_bar(16, 16, 0, false, mhp >> s, hp >> s);
-    draw_status_bar(16, 32, 1, false, mmp >> s, mp >> s);
+    detail::draw_status_bar(16, 16, 0, false, mhp >> s, hp >> s);
+    detail::draw_status_bar(16, 32, 1, false, mmp >> s, mp >> s);
     draw_spell_slot(frame);
     for (const ptr<entity>& e : objects)
         if (!is_object_dead(e))
@@ -144,7 +144,7 @@ void draw(const view& v)
     }
 }
 
-void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled)
+void detail::draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled)
 {
     OSTREL_ASSERT(type >= 0 && type <= 2);
     // Boss values come from monster scripts, and a maximum below 32 on the
@@ -171,7 +171,7 @@ void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int
         cap->draw(x + length + 1, y, 0, 0, 255);
 }
 
-void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+void detail::draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                                   int sx, int sy, int sw, int sh, unsigned char alpha)
 {
     const int d = dry_height(x + sw / 2, y, sh);
@@ -197,7 +197,7 @@ void do_draw_subpixel_bitmap_section(const TileSequenceId& seq, int x, int y, in
     });
 }
 
-void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour)
+void detail::draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour)
 {
     if (w <= 0 || h <= 0)
         return;

@@ -5,7 +5,7 @@
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"

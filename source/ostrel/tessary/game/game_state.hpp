@@ -3,7 +3,7 @@
 
 // The state of the one running game, shared by the game's own source files
 // (state, level switching, camera, drawing, the step, saving) and by their
-// tests; the rest of the engine goes through game.hpp.
+// tests; the rest of the engine goes through game.hpp and world.hpp.
 
 #include <array>
 #include <list>
@@ -117,12 +117,16 @@ void do_save_state_snapshot();
 // loaded.
 bool load_game(const std::string& name);
 
-// The game's own answers behind the services seam (game_services.hpp).
+// The game's own answers behind the services seam (world.hpp).
 void set_area_name(const std::string& name);
 void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
 void draw_objects(const view& v);
 void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                           unsigned char alpha);
+void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                                  int sx, int sy, int sw, int sh, unsigned char alpha);
+void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour);
+void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled);
 
 }
 

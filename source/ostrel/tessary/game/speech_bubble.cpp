@@ -244,6 +244,16 @@ void update_speech_bubbles()
 
 namespace detail {
 
+void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
+                        const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices)
+{
+    // Made before the open balloons go, so that a failure leaves them open.
+    const boost::shared_ptr<speech_bubble> bubble(
+        new speech_bubble(speaker, 0, 0, text, colour, false, notify_target, notify_code, choices));
+    speech_bubbles.clear();
+    speech_bubbles.push_back(bubble);
+}
+
 void draw_speech_bubbles(const view& v)
 {
     for (const boost::shared_ptr<speech_bubble>& bubble : speech_bubbles)

@@ -82,6 +82,11 @@ void update_speech_bubbles();
 
 namespace detail {
 
+// Replaces the open bubbles with one over the speaker: the game's own answer
+// to game::open_speech_bubble.
+void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
+                        const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
+
 // Draws every open bubble in list order, later ones over earlier ones: the
 // game's own answer to game::draw_speech_bubbles.
 void draw_speech_bubbles(const view& v);

@@ -1,9 +1,9 @@
 #include "ostrel/tessary/interaction/config_menu.hpp"
 
-#include "ostrel/tessary/display/display_menu.hpp"
+#include "ostrel/tessary/interaction/display_menu.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/menu_interaction.hpp"
-#include "ostrel/tessary/sound/sound_settings_menu.hpp"
+#include "ostrel/tessary/interaction/sound_settings_menu.hpp"
 
 namespace ostrel::tessary {
 

@@ -1,7 +1,7 @@
 #include "ostrel/tessary/scripting/compiler.hpp"
 
-#include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/scripting/parsing_context.hpp"
+#include "ostrel/tessary/scripting/script_log.hpp"
 #include "ostrel/tessary/scripting/statements.hpp"
 
 namespace ostrel::tessary {
@@ -14,7 +14,7 @@ int Compiler::add_id(const std::string& name, bool assignable, int min_args, int
 {
     const auto found = symbols.find(name);
     if (found != symbols.end()) {
-        log_error("Symbol '%s' multiply added to symbol table.", name);
+        log_script_error("Symbol '%s' multiply added to symbol table.", name);
         return found->second.id;
     }
     names.push_back(name);
@@ -45,7 +45,7 @@ int Compiler::get_id(const std::string& name, bool assign, int num_args, bool op
     if (assign && !entry.assignable)
         throw parse_error("'" + name + "' cannot be assigned to");
     if (num_args != -1 && (num_args < entry.min_args || num_args > entry.max_args))
-        log_error("Warning: Invalid number of arguments for '" + name + "'");
+        log_script_error("Warning: Invalid number of arguments for '" + name + "'");
     return entry.id;
 }
 
@@ -58,7 +58,7 @@ Script Compiler::operator()(token_scanner::iterator first, token_scanner::iterat
     code_ptr root = parse_statements(pc);
     for (const auto& local : pc.local_vars)
         if (!local.second)
-            log_error("Unassigned local var: '%s'", local.first);
+            log_script_error("Unassigned local var: '%s'", local.first);
     return Script(root, static_cast<int>(args.size()), static_cast<int>(pc.local_vars.size()));
 }
 

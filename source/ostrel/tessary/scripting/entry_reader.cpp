@@ -1,6 +1,6 @@
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 
-#include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/scripting/script_log.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -13,7 +13,7 @@ void read_entries(token_scanner& scanner, const std::function<void(token_scanner
             read_entry(scanner);
             OSTREL_ASSERT(scanner.position() != entry_start.position());
         } catch (const parse_error& e) {
-            log_error(e.what());
+            log_script_error(e.what());
             // The skip starts from the entry's first token, not from where
             // the error left the scanner: once the entry's block has been
             // taken, or a missing block was looked for on the next line, the

@@ -7,7 +7,7 @@
 
 #include <boost/format.hpp>
 
-#include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/scripting/script_log.hpp"
 
 namespace ostrel::tessary {
 
@@ -120,7 +120,7 @@ public:
             // The line stops between two open levels. Nothing is pushed, so
             // the next line at this indentation opens a block of its own.
             if (levels.back() != count)
-                log_error("%s: Indentation error", error_string());
+                log_script_error("%s: Indentation error", error_string());
             logical_line();
         }
         for (std::size_t i = 1; i < levels.size(); ++i)
@@ -202,7 +202,7 @@ private:
         if (p != end)
             step();
         if (depth != 0)
-            log_error("%s: Unmatched bracket", error_string());
+            log_script_error("%s: Unmatched bracket", error_string());
         emit(token::NEWLINE, std::string());
     }
 
@@ -216,7 +216,7 @@ private:
         } else if (has_class(c, symbol_char)) {
             symbol_token(depth);
         } else {
-            log_error("%s: Unrecognized character: %s (0x%02x)", error_string(), c, static_cast<int>(c));
+            log_script_error("%s: Unrecognized character: %s (0x%02x)", error_string(), c, static_cast<int>(c));
             step();
         }
     }
@@ -234,7 +234,7 @@ private:
                 if (p != end && *p == '\n')
                     step();
                 else
-                    log_error("%s: '\\' at position other than end of line", error_string());
+                    log_script_error("%s: '\\' at position other than end of line", error_string());
             } else {
                 return;
             }
@@ -261,7 +261,7 @@ private:
             ++depth;
         } else if (has_class(c, closing_bracket)) {
             if (depth == 0)
-                log_error("%s: Unmatched bracket", error_string());
+                log_script_error("%s: Unmatched bracket", error_string());
             else
                 --depth;
         }
@@ -306,7 +306,7 @@ private:
                 text += escaped;
             }
         }
-        log_error("%s: Unterminated string", error_string());
+        log_script_error("%s: Unterminated string", error_string());
     }
 
     const char* const begin;

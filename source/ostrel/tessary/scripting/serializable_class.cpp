@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/list_object.hpp"
+#include "ostrel/tessary/scripting/script_log.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/scripting/string_object.hpp"
 
@@ -80,7 +80,7 @@ ptr<object> load_object(deserializer& d)
     const auto& loaders = get_load_fns();
     auto found = loaders.find(id);
     if (found == loaders.end()) {
-        log_error<std::string>("Invalid class id: '%s'", id);
+        log_script_error<std::string>("Invalid class id: '%s'", id);
         throw deserializer::error("invalid class id");
     }
     return found->second(d);

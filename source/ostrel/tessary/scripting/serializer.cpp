@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/scripting/script_log.hpp"
 #include "ostrel/tessary/scripting/stream_format.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
 
@@ -115,7 +115,7 @@ serializer& serializer::operator<<(const value& v)
             *this << v.to_int();
     } catch (...) {
         try {
-            log_error<value>("Error occurered while serializing value %s", v);
+            log_script_error<value>("Error occurered while serializing value %s", v);
         } catch (...) {
             // The original failure is the one to report.
         }
@@ -145,7 +145,7 @@ void serializer::write_object_ptr(const ptr<object>& p)
     } catch (...) {
         // One line per enclosing object, innermost first.
         try {
-            log_error<std::string>("Error occurred while serializing object %s", p->to_string());
+            log_script_error<std::string>("Error occurred while serializing object %s", p->to_string());
         } catch (...) {
             // The original failure is the one to report.
         }

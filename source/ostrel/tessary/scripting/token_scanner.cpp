@@ -1,7 +1,7 @@
 #include "ostrel/tessary/scripting/token_scanner.hpp"
 
-#include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/scripting/int_literal.hpp"
+#include "ostrel/tessary/scripting/script_log.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -31,7 +31,7 @@ token_scanner& token_scanner::operator++()
 const token& token_scanner::operator*() const
 {
     if (at_end())
-        log_error("Warning: Token '%s' beyond the end of token stream accessed.", *iter);
+        log_script_error("Warning: Token '%s' beyond the end of token stream accessed.", *iter);
     return *iter;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/scripting/script_log.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -68,6 +69,24 @@ TEST(log_error_death, unwritable_log_still_reaches_stderr)
             std::exit(0);
         },
         testing::ExitedWithCode(0), testing::Eq("display settings loaded.\n"));
+}
+
+TEST(log_error_death, script_library_messages_reach_the_log_file)
+{
+    const std::string folder = "log_error_script_messages";
+    boost::filesystem::remove_all(folder);
+    boost::filesystem::create_directories(folder);
+
+    EXPECT_EXIT(
+        {
+            ostrel::tessary::set_user_dir(folder);
+            ostrel::tessary::log_script_error("%s: Unterminated string", std::string("t.txt"));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), testing::Eq("t.txt: Unterminated string\n"));
+
+    EXPECT_EQ(read_file(folder + "/log.txt"), "t.txt: Unterminated string\n");
+    boost::filesystem::remove_all(folder);
 }
 
 struct format_case {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 
 namespace lantrix_test {

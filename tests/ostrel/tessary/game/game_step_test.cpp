@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "game_thing_fixtures.hpp"
+#include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_interaction.hpp"
-#include "ostrel/tessary/game/game_services.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/game/savegame_file.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
-#include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
@@ -62,12 +62,43 @@ public:
         game.add_overland_player(x, y, dir, on_dragon);
     }
     bool is_door_open(int n) override { return game.is_door_open(n); }
+    void open_door(int n) override { game.open_door(n); }
     void draw_objects(const game::view& v) override { game.draw_objects(v); }
     void draw_speech_bubbles(const game::view& v) override { game.draw_speech_bubbles(v); }
     void draw_subpixel_bitmap(const game::view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                               unsigned char alpha) override
     {
         game.draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
+    }
+    void draw_subpixel_bitmap_section(const game::view& v, const TileSequenceId& seq, int x, int y, int frame,
+                                      int style, int sx, int sy, int sw, int sh, unsigned char alpha) override
+    {
+        game.draw_subpixel_bitmap_section(v, seq, x, y, frame, style, sx, sy, sw, sh, alpha);
+    }
+    void draw_subpixel_bar(const game::view& v, int x, int y, int w, int h, unsigned int colour) override
+    {
+        game.draw_subpixel_bar(v, x, y, w, h, colour);
+    }
+    void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled) override
+    {
+        game.draw_status_bar(x, y, type, right_aligned, length, filled);
+    }
+    int get_frame() override { return game.get_frame(); }
+    int rand(int n) override { return game.rand(n); }
+    ptr<entity> get_player() override { return game.get_player(); }
+    std::vector<ptr<entity>> get_objects() override { return game.get_objects(); }
+    void add_object(const ptr<entity>& e) override { game.add_object(e); }
+    void save_state_snapshot() override { game.save_state_snapshot(); }
+    void queue_level(const std::string& name, int entry) override { game.queue_level(name, entry); }
+    void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
+                            const ptr<entity>& notify_target, int notify_code,
+                            const std::vector<std::string>& choices) override
+    {
+        game.open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
+    }
+    value call_script_built_in(int id, const std::vector<value>& args) override
+    {
+        return game.call_script_built_in(id, args);
     }
 
 private:

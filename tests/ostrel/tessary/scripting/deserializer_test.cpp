@@ -10,7 +10,6 @@
 #include "ostrel/tessary/scripting/string_object.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/test_objects.hpp"
-#include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
 

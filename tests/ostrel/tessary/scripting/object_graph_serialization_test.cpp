@@ -14,7 +14,6 @@
 #include "support/intended_leaks.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/test_objects.hpp"
-#include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
 

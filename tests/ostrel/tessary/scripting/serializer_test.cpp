@@ -10,7 +10,6 @@
 #include "ostrel/tessary/scripting/value.hpp"
 #include "support/intended_leaks.hpp"
 #include "support/stream_bytes.hpp"
-#include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/scripting/lexer.hpp"
-#include "support/user_dir_in_temp_folder.hpp"
 
 namespace ostrel::tessary::testing_support {
 

@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "ostrel/tessary/base/log_error.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
@@ -120,13 +119,10 @@ void entity::speak(const std::vector<value>& args)
     std::vector<std::string> choices;
     for (std::size_t i = 4; i < args.size(); ++i)
         choices.push_back(args[i].to_string());
-    boost::shared_ptr<speech_bubble> bubble;
     if (args.size() >= 2)
-        bubble.reset(new speech_bubble(ptr<entity>(this), 0, 0, args[0].to_string(), args[1].to_int(), false,
-                                       target, code, choices));
-    game::speech_bubbles.clear();
-    if (bubble)
-        game::speech_bubbles.push_back(bubble);
+        game::open_speech_bubble(ptr<entity>(this), args[0].to_string(), args[1].to_int(), target, code, choices);
+    else
+        game::speech_bubbles.clear();
 }
 
 boost::shared_ptr<Sound> entity::get_music() const

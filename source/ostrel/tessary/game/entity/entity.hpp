@@ -5,7 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/object.hpp"
 
 namespace ostrel::tessary {

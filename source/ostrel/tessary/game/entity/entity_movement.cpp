@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "ostrel/tessary/base/log_error.hpp"
-#include "ostrel/tessary/game/entity/direction.hpp"
 #include "ostrel/tessary/game/entity/movement_checker.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 
 namespace ostrel::tessary {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "ostrel/tessary/game/entity/direction.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 
 namespace ostrel::tessary {
 

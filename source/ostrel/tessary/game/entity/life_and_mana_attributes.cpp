@@ -1,6 +1,6 @@
 #include "ostrel/tessary/game/entity/life_and_mana_attributes.hpp"
 
-#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/util/assert.hpp"
 

@@ -4,9 +4,9 @@
 
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/definition_file.hpp"
 #include "ostrel/tessary/game/entity/tile_image_size.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {

@@ -1,7 +1,7 @@
 #ifndef OSTREL_TESSARY_GAME_ENTITY_MONSTER_COMPILER_HPP
 #define OSTREL_TESSARY_GAME_ENTITY_MONSTER_COMPILER_HPP
 
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 
 namespace ostrel::tessary {
 

@@ -1,8 +1,8 @@
 #ifndef OSTREL_TESSARY_GAME_ENTITY_MONSTER_EXECUTION_CONTEXT_HPP
 #define OSTREL_TESSARY_GAME_ENTITY_MONSTER_EXECUTION_CONTEXT_HPP
 
-#include "ostrel/tessary/game/game.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 
 namespace ostrel::tessary {
 

@@ -7,8 +7,8 @@
 
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/monster_compiler.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"

@@ -7,7 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/script.hpp"
 #include "ostrel/tessary/scripting/value.hpp"

@@ -6,10 +6,10 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "ostrel/tessary/game/entity/direction.hpp"
 #include "ostrel/tessary/game/entity/entity.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {

@@ -1,9 +1,8 @@
 #include "ostrel/tessary/game/entity/overland_player.hpp"
 
-#include "ostrel/tessary/game/entity/direction.hpp"
 #include "ostrel/tessary/game/entity/life_and_mana_attributes.hpp"
-#include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
@@ -11,6 +10,7 @@
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {

@@ -3,7 +3,6 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
-#include "ostrel/tessary/game/entity/direction.hpp"
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
@@ -11,6 +10,7 @@
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {

@@ -7,7 +7,6 @@
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/entity/spell_grid.hpp"
-#include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/game/level/level.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ostrel/tessary/game/entity/clamped_int.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/scripting/operators.hpp"
 
 namespace ostrel::tessary {

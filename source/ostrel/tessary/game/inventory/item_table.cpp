@@ -6,7 +6,7 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/game/entity/definition_file.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"

@@ -1,8 +1,8 @@
 #ifndef OSTREL_TESSARY_GAME_LEVEL_LAYER_PLACEMENT_HPP
 #define OSTREL_TESSARY_GAME_LEVEL_LAYER_PLACEMENT_HPP
 
-#include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 
 namespace ostrel::tessary {
 

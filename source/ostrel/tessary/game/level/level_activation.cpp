@@ -2,12 +2,12 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
-#include "ostrel/tessary/game/entity/direction.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/game/level/tile_size.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/main/max_chapter.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {

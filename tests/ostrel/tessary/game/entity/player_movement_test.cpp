@@ -491,7 +491,7 @@ TEST_F(player_doors, up_pressed_at_a_door_opens_it_and_she_goes_through_in_17_st
     run(*p, up_key);
     EXPECT_EQ(std::make_tuple(p->move_state, p->look_state, p->hspeed, p->vspeed, p->anim_counter),
               std::make_tuple(6, 3, 0, 0, 0));
-    EXPECT_EQ(game::detail::door_states[1], 32);
+    EXPECT_EQ(game.open_doors, std::set<int>{1});
     EXPECT_EQ(game.vars["player_phase"], 0);
     EXPECT_EQ(sounds(), std::vector<std::string>{"open"});
     EXPECT_EQ(other->asked, 0);
@@ -550,7 +550,7 @@ TEST_F(player_doors, up_must_be_pressed_in_the_step_and_win_over_down)
     l.doors[1].target.level = "yonder/hall";
     run(*p, up_key, 3);
     EXPECT_EQ(p->move_state, Player::standing);
-    EXPECT_EQ(game::detail::door_states[1], 0);
+    EXPECT_TRUE(game.open_doors.empty());
 }
 
 TEST_F(player_doors, elsewhere_up_addresses_what_she_touches_until_one_answers)

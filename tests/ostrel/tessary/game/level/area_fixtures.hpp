@@ -6,7 +6,7 @@
 
 #include "ostrel/tessary/display/engine_test_data.hpp"
 #include "ostrel/tessary/game/game.hpp"
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/scripting/script.hpp"
 
 namespace lantrix_test {

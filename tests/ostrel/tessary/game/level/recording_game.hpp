@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "ostrel/tessary/game/entity/entity.hpp"
-#include "ostrel/tessary/game/game_services.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace lantrix_test {
 
 // The running game's calls, recorded as lines of text, with variables,
-// level flags and open doors that a test sets. Installed while it lives.
+// level flags and open doors that a test sets. Installed while it lives;
+// the calls that objects and scripts make into the game's state and
+// drawing go on to the services it replaced.
 class recording_game : public ostrel::tessary::game::services {
 public:
     recording_game() { ostrel::tessary::game::installed_services().install(this); }
@@ -70,6 +72,7 @@ public:
     }
 
     bool is_door_open(int n) override { return open_doors.count(n) != 0; }
+    void open_door(int n) override { open_doors.insert(n); }
 
     void play_sound_at(const boost::shared_ptr<ostrel::tessary::Sound>& sound, int x, int y, int volume) override
     {
@@ -101,6 +104,44 @@ public:
                         + numbers({v.frame, x, y, frame, style, alpha}));
     }
 
+    void draw_subpixel_bitmap_section(const ostrel::tessary::game::view& v,
+                                      const ostrel::tessary::TileSequenceId& seq, int x, int y, int frame, int style,
+                                      int sx, int sy, int sw, int sh, unsigned char alpha) override
+    {
+        game.draw_subpixel_bitmap_section(v, seq, x, y, frame, style, sx, sy, sw, sh, alpha);
+    }
+
+    void draw_subpixel_bar(const ostrel::tessary::game::view& v, int x, int y, int w, int h,
+                           unsigned int colour) override
+    {
+        game.draw_subpixel_bar(v, x, y, w, h, colour);
+    }
+
+    void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled) override
+    {
+        game.draw_status_bar(x, y, type, right_aligned, length, filled);
+    }
+
+    int get_frame() override { return game.get_frame(); }
+    int rand(int n) override { return game.rand(n); }
+    ostrel::tessary::ptr<ostrel::tessary::entity> get_player() override { return game.get_player(); }
+    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> get_objects() override { return game.get_objects(); }
+    void add_object(const ostrel::tessary::ptr<ostrel::tessary::entity>& e) override { game.add_object(e); }
+    void save_state_snapshot() override { game.save_state_snapshot(); }
+    void queue_level(const std::string& name, int entry) override { game.queue_level(name, entry); }
+
+    void open_speech_bubble(const ostrel::tessary::ptr<ostrel::tessary::entity>& speaker, const std::string& text,
+                            int colour, const ostrel::tessary::ptr<ostrel::tessary::entity>& notify_target,
+                            int notify_code, const std::vector<std::string>& choices) override
+    {
+        game.open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
+    }
+
+    ostrel::tessary::value call_script_built_in(int id, const std::vector<ostrel::tessary::value>& args) override
+    {
+        return game.call_script_built_in(id, args);
+    }
+
     std::vector<std::string> calls;
     std::map<std::string, int> vars;
     std::set<int> flags;
@@ -111,6 +152,8 @@ public:
     std::function<void()> on_draw_objects;
 
 private:
+    ostrel::tessary::game::services& game = ostrel::tessary::game::installed_services().get();
+
     // Boxes in 1/unit pixel: unit 1 from the anchor pixel, unit 8 from the
     // position itself.
     std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> overlapping(int left, int top, int right,

@@ -1,8 +1,8 @@
-#include "ostrel/tessary/game/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game_script_run.hpp"
+#include "ostrel/tessary/game/game_script_run.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
@@ -69,18 +69,6 @@ TEST(generic_execution_context, assigning_an_unknown_variable_id_is_logged_and_g
 TEST(generic_execution_context, a_game_function_not_yet_available_raises_a_script_error)
 {
     EXPECT_THROW(run("create_monster(\"bat\", 1, 2)\n"), scripting_error);
-}
-
-TEST(damage_name_to_num, numbers_the_nine_damage_types_and_logs_any_other_name)
-{
-    const char* const names[] = {"cold", "electrical", "light", "physical", "drowning",
-                                 "acid", "fire", "dark", "gas"};
-    for (int n = 0; n < 9; ++n)
-        EXPECT_EQ(damage_name_to_num(names[n]), n) << names[n];
-    int number = 0;
-    const auto log = logged_lines([&] { number = damage_name_to_num("Fire"); });
-    EXPECT_EQ(number, -1);
-    EXPECT_EQ(log, std::vector<std::string>{"Illegal damage type: 'Fire'"});
 }
 
 TEST(generic_execution_context, an_object_for_a_global_raises_and_leaves_the_variable_at_0)

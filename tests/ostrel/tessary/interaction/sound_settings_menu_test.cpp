@@ -1,4 +1,4 @@
-#include "ostrel/tessary/sound/sound_settings_menu.hpp"
+#include "ostrel/tessary/interaction/sound_settings_menu.hpp"
 
 #include <string>
 #include <vector>
@@ -10,9 +10,9 @@
 #include "ostrel/tessary/interaction/window_script.hpp"
 #include "ostrel/tessary/sound/recording_audio_backend.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/sound/sound_fixtures.hpp"
 #include "ostrel/tessary/sound/sound_state.hpp"
 #include "ostrel/tessary/sound/sound_system.hpp"
-#include "sound_fixtures.hpp"
 #include "support/config_file_section.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 

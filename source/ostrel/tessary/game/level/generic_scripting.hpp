@@ -1,5 +1,5 @@
-#ifndef OSTREL_TESSARY_GAME_GENERIC_SCRIPTING_HPP
-#define OSTREL_TESSARY_GAME_GENERIC_SCRIPTING_HPP
+#ifndef OSTREL_TESSARY_GAME_LEVEL_GENERIC_SCRIPTING_HPP
+#define OSTREL_TESSARY_GAME_LEVEL_GENERIC_SCRIPTING_HPP
 
 #include <string>
 #include <vector>
@@ -36,11 +36,6 @@ public:
 private:
     value arg;
 };
-
-// The number of a damage type: "cold" 0, "electrical" 1, "light" 2,
-// "physical" 3, "drowning" 4, "acid" 5, "fire" 6, "dark" 7, "gas" 8. Any
-// other name (case counts) is logged and gives -1.
-int damage_name_to_num(const std::string& name);
 
 }
 

@@ -1,10 +1,7 @@
-#include "ostrel/tessary/game/generic_scripting.hpp"
-
-#include <map>
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 
 #include "ostrel/tessary/base/log_error.hpp"
-#include "ostrel/tessary/game/game.hpp"
-#include "ostrel/tessary/game/script_built_ins.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 
 namespace ostrel::tessary {
@@ -111,7 +108,7 @@ value GenericExecutionContext::call(int id, const std::vector<value>& args)
     case mhp_id:
         return value(game::mhp);
     }
-    return call_script_built_in(id, args);
+    return game::call_script_built_in(id, args);
 }
 
 value GenericExecutionContext::get_global(const std::string& name)
@@ -123,19 +120,6 @@ value GenericExecutionContext::set_global(const std::string& name, value v)
 {
     int& variable = game::var(name);
     return value(variable = v.to_int());
-}
-
-int damage_name_to_num(const std::string& name)
-{
-    static const std::map<std::string, int> damage_types = {
-        {"cold", 0}, {"electrical", 1}, {"light", 2}, {"physical", 3}, {"drowning", 4},
-        {"acid", 5}, {"fire", 6}, {"dark", 7}, {"gas", 8},
-    };
-    const auto found = damage_types.find(name);
-    if (found != damage_types.end())
-        return found->second;
-    log_error("Illegal damage type: '%s'", name);
-    return -1;
 }
 
 }

@@ -1,4 +1,4 @@
-#include "ostrel/tessary/display/display_menu.hpp"
+#include "ostrel/tessary/interaction/display_menu.hpp"
 
 #include <sstream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ostrel/tessary/sound/sound_settings_menu.hpp"
+#include "ostrel/tessary/interaction/sound_settings_menu.hpp"
 
 #include <string>
 
