@@ -45,9 +45,13 @@ inline std::vector<scripted_key> operator+(std::vector<scripted_key> a, const st
 }
 
 // Each reading moves the clock on by `tick` ms. Key i is pressed when the
-// clock passes start + i * spacing and released `held` ms later: the
-// spacing leaves every window time to slide in or out and every screen to
-// settle before the next key. The application is always active.
+// clock passes start + i * spacing, and released as soon as a screen has
+// read its press: held for exactly one step, it never reaches the screen
+// that comes back when the one it closed is gone. The spacing leaves every
+// window time to slide in or out and every screen to settle before the
+// next key. A run that still waits for keys a minute after the last one
+// gets its window closed (SDL_QUIT), so that a wrong script ends with a
+// quit_exception instead of hanging. The application is always active.
 class scripted_clock : public ostrel::tessary::screen_platform {
 public:
     explicit scripted_clock(std::vector<scripted_key> keys) : keys(std::move(keys)) {}
@@ -55,9 +59,19 @@ public:
     std::uint32_t get_ticks() override
     {
         time += tick;
-        while (next_event < 2 * keys.size() && time >= event_time(next_event)) {
-            push(keys[next_event / 2], next_event % 2 == 0);
-            ++next_event;
+        if (held && !press_waiting()) {
+            push(keys[next_key - 1], false);
+            held = false;
+        }
+        if (!held && next_key < keys.size() && time >= start + next_key * spacing) {
+            push(keys[next_key++], true);
+            held = true;
+        }
+        if (finished() && !window_closed && time >= start + keys.size() * spacing + 60000) {
+            SDL_Event e = {};
+            e.type = e.quit.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+            window_closed = true;
         }
         return time;
     }
@@ -65,17 +79,17 @@ public:
     void delay(std::uint32_t ms) override { time += ms; }
 
     // Whether every key of the script has been pressed and released.
-    bool finished() const { return next_event == 2 * keys.size(); }
+    bool finished() const { return next_key == keys.size() && !held; }
 
     std::uint32_t start = 2000;
     std::uint32_t spacing = 3000;
-    std::uint32_t held = 100;
     std::uint32_t tick = 4;
 
 private:
-    std::uint32_t event_time(std::size_t n) const
+    static bool press_waiting()
     {
-        return start + static_cast<std::uint32_t>(n / 2) * spacing + (n % 2 ? held : 0);
+        SDL_Event e;
+        return SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_KEYDOWN)) > 0;
     }
 
     static void push(const scripted_key& key, bool down)
@@ -89,7 +103,9 @@ private:
     }
 
     std::vector<scripted_key> keys;
-    std::size_t next_event = 0;
+    std::size_t next_key = 0;
+    bool held = false;
+    bool window_closed = false;
     std::uint32_t time = 1000;
 };
 

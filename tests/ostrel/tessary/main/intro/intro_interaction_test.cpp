@@ -54,6 +54,17 @@ std::string played(const std::string& scene)
     return "unknown cutscene command '" + scene + "_played'";
 }
 
+// The lines that the action logs, less those of data files loaded.
+template <typename Action>
+lines logged_besides_loading(Action action)
+{
+    lines kept;
+    for (const std::string& line : logged_lines(action))
+        if (line.rfind("Loading ", 0) != 0)
+            kept.push_back(line);
+    return kept;
+}
+
 // The title screen on the cutscene stage's screen, with its backdrop, title
 // picture and version, every cutscene of the viewer, and the heroine's
 // rooms for a game; the per-user folder is the test's own.
@@ -67,6 +78,8 @@ protected:
             return;
         added = true;
         lantrix_test::add_tile_set("title", 32, 32, {0x4080C0});
+        // The game's status display.
+        lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
         lantrix_test::add_map("drow_cavern1", "tileset game_tiles\nsize 4 4\n");
         std::vector<ostrel::tools::res_file> files{{"version.txt", "4.5.6\n"}};
         for (const char* scene : {"intro", "chapter1a", "chapter1b", "chapter2", "chapter3", "chapter4", "chapter5",
@@ -133,7 +146,8 @@ TEST_F(title_screen, quit_ends_it_with_2_and_the_title_song_playing)
 
 TEST_F(title_screen, a_cancelled_menu_runs_nothing_and_opens_again_at_the_next_input)
 {
-    EXPECT_EQ(logged_lines([&] { EXPECT_EQ(run(std::vector<scripted_key>{ret, esc} + quit_keys), 2); }), lines{});
+    EXPECT_EQ(logged_besides_loading([&] { EXPECT_EQ(run(std::vector<scripted_key>{ret, esc} + quit_keys), 2); }),
+              lines{});
     EXPECT_FALSE(game::is_running());
 }
 
@@ -227,7 +241,7 @@ TEST_F(title_screen, the_viewer_plays_the_cutscenes_of_the_chapters_reached)
         keys.push_back(ret);
         if (c.log.empty())
             keys.push_back(esc);
-        EXPECT_EQ(logged_lines([&] { EXPECT_EQ(run(keys + quit_keys), 2); }), c.log);
+        EXPECT_EQ(logged_besides_loading([&] { EXPECT_EQ(run(keys + quit_keys), 2); }), c.log);
         EXPECT_EQ(current_music, music::get("main"));
     }
 }
