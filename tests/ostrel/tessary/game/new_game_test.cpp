@@ -111,7 +111,7 @@ TEST_F(new_game, try_again_returns_to_the_state_right_after_the_first_level_was_
 
 TEST_F(new_game, a_snapshot_asked_for_by_the_first_level_is_dropped)
 {
-    begin(1, 0, "  mhp = 10\n  save_state_snapshot()\n  enter_level(\"" + room("tower") + "\", 3)\n");
+    begin(1, 0, "  mhp = 10\n  save_game_state()\n  enter_level(\"" + room("tower") + "\", 3)\n");
     EXPECT_TRUE(game::is_running());
     EXPECT_FALSE(state::snapshot_requested);
 }

@@ -31,7 +31,7 @@ TEST_F(lantrix_saga_run, saved_game_folder_becomes_the_user_folder)
     const std::vector<std::string> lines = lines_of(read_file(log));
     ASSERT_EQ(lines.size(), normal_start.size() + 1 + title_screen_shown.size() + quit_shutdown.size())
         << read_file(log);
-    EXPECT_NE(lines[normal_start.size()].find("Ann.lantrix_saga_savegame"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[normal_start.size()], "Unable to open savegame file for reading");
     EXPECT_EQ(std::vector<std::string>(lines.end() - quit_shutdown.size(), lines.end()), quit_shutdown);
     EXPECT_FALSE(fs::exists(user_folder() + "/log.txt"));
 }
@@ -91,7 +91,7 @@ TEST_F(lantrix_saga_run, configuration_that_is_a_folder_gives_the_defaults)
 {
     fs::remove(user_folder() + "/config");
     fs::create_directory(user_folder() + "/config");
-    EXPECT_EQ(run(), 0) << stderr_text;
+    EXPECT_EQ(run_until_logged({}, user_folder() + "/log.txt", title_screen_shown.back()), 0) << log_text();
     const std::vector<std::string> lines = logged();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "In main");

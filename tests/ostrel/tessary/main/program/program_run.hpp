@@ -67,7 +67,8 @@ inline std::vector<ostrel::tools::res_file> title_screen_files()
 
 // The lines that the title screen logs as it first shows.
 inline const std::vector<std::string> title_screen_shown = {
-    "Unable to find file 'maps/drow_cavern1.tessary_map'.", "Loading tileset title..."};
+    "Loading tile map drow_cavern1...", "Unable to find file 'maps/drow_cavern1.tessary_map'.",
+    "Loading tileset title..."};
 
 inline std::vector<std::string> lines_of(const std::string& text)
 {
