@@ -1,5 +1,7 @@
 #include "ostrel/tessary/main/intro/intro_interaction.hpp"
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
