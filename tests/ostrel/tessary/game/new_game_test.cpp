@@ -37,6 +37,8 @@ protected:
     static void leave_an_earlier_game()
     {
         boost::filesystem::remove(saved_file());
+        // As the chooser does.
+        game::enable_auto_save();
         state::game_name = "Newcomer";
         game::var("old") = 5;
         state::level_flags["old/room"] = {1};

@@ -127,6 +127,8 @@ protected:
     // A game saved under the name, begun on the heroine's rooms and ended.
     void save_a_game(const std::string& name) const
     {
+        // As the chooser does.
+        game::enable_auto_save();
         game::detail::game_name = name;
         game::detail::begin_new_game({1, 0}, game_script("on new_game:\n  mhp = 10\n  enter_level(\""
                                                          + rooms->room("tower") + "\", 3)\n"));
