@@ -1,6 +1,7 @@
 // The real program run headless on the world that the build packs, the way
-// a player starts it. Only what the program does today is driven here: it
-// starts, plays its first screens and shuts down in order.
+// a player starts it: it starts, plays its first screens until its window is
+// closed, and shuts down in order. The game itself is driven by keys in
+// new_game_run_test.cpp.
 
 #include <csignal>
 #include <string>
@@ -40,10 +41,11 @@ protected:
     }
 };
 
+// Closing the window during the intro ends the program quietly.
 TEST_F(world_run, the_program_starts_on_the_world_and_shuts_down_in_order)
 {
-    EXPECT_EQ(run(), 0) << stderr_text;
-    EXPECT_EQ(logged(), normal_start + normal_shutdown);
+    EXPECT_EQ(run_until_logged({}, user_folder() + "/log.txt", normal_start.back()), 0) << stderr_text;
+    EXPECT_EQ(logged(), normal_start + quit_shutdown);
     EXPECT_EQ(stderr_text.find("Unable to open file '" + (game_folder() / "res00").string() + "'"),
               std::string::npos);
 }
@@ -68,13 +70,15 @@ TEST_F(world_run, play_intro_plays_the_intro_cutscene_until_the_window_is_closed
 }
 
 // The stress test switches between the songs "main", "guild", "tunnels" and
-// "rain" of the world, waiting a second after each of the last 15.
+// "rain" of the world, waiting a second after each of the last 15; the
+// intro follows.
 TEST_F(world_run, the_music_stress_test_plays_the_worlds_songs)
 {
     switch_sound_on();
-    EXPECT_EQ(run({"--stress-test"}), 0) << stderr_text;
     const std::vector<std::string> stress_test = {"Stress testing music...", "Finished stress tests."};
-    EXPECT_EQ(logged_without_channels(), normal_start + stress_test + normal_shutdown);
+    EXPECT_EQ(run_until_logged({"--stress-test"}, user_folder() + "/log.txt", stress_test.back()), 0)
+        << stderr_text;
+    EXPECT_EQ(logged_without_channels(), normal_start + stress_test + quit_shutdown);
 }
 
 }

@@ -337,6 +337,13 @@ void end()
     clear_objects();
     player = ptr<entity>();
     game_over = true;
+    // The next game starts on a clean screen, and shows its area's name
+    // even when it begins in the area where this one ended.
+    speech_bubbles.clear();
+    overlay_text.clear();
+    formatted_overlay_text.reset();
+    overlay_text_ticks = 0;
+    area_name.clear();
 }
 
 void set_player_class(const player_class& c)

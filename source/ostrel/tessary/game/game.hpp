@@ -67,7 +67,8 @@ void clear_level_flags(std::string name);
 
 // Empties both lists; the player stays.
 void clear_objects();
-// Ends the game: no snapshot, no objects, no player.
+// Ends the game: no snapshot, no objects, no player, and nothing of it left
+// on the screen (speech bubbles, overlay text, area name).
 void end();
 
 // How the heroine's class makes her when a level places her: `make` builds
@@ -84,6 +85,15 @@ struct player_class {
 void set_player_class(const player_class& c);
 // The heroine's class.
 player_class default_player_class();
+
+// The game chooser: "New Game" or one of the games saved in the per-user
+// folder. Switches auto-saving on; afterwards a game runs when one was
+// started or loaded, and the caller runs it.
+void start();
+// Loads the game saved in the per-user folder under that file name (without
+// folder). Throws std::runtime_error for a name that no saved game has; a
+// file that cannot be read or is damaged is logged and no game runs.
+void start(const std::string& file_name);
 
 // Runs the game screen until the game ends. Quitting the program during
 // play saves the game first.

@@ -24,6 +24,8 @@
 namespace ostrel::tessary {
 
 class Level;
+class game_script;
+struct new_game_settings;
 
 namespace game::detail {
 
@@ -116,6 +118,12 @@ void do_save_state_snapshot();
 // damaged stream is logged and ends the game. True when the game was
 // loaded.
 bool load_game(const std::string& name);
+
+// Resets the running game for a new game of these settings, lets the
+// script's "new_game" handler prepare it and enters the level the handler
+// queued, whose snapshot gives the game's first saved file. Without a
+// queued level the game is over at once.
+void begin_new_game(const new_game_settings& settings, const game_script& script);
 
 // The game's own answers behind the services seam (world.hpp).
 void set_area_name(const std::string& name);

@@ -14,17 +14,25 @@ namespace {
 
 using namespace program_test;
 
-TEST_F(lantrix_saga_run, normal_run_starts_and_shuts_down_in_order)
+// The intro, then the title screen until the window is closed.
+TEST_F(lantrix_saga_run, normal_run_shows_the_title_and_shuts_down_in_order_when_closed)
 {
-    EXPECT_EQ(run(), 0) << stderr_text;
-    EXPECT_EQ(logged(), normal_start + normal_shutdown);
+    EXPECT_EQ(run_until_logged({}, user_folder() + "/log.txt", title_screen_shown.back()), 0) << stderr_text;
+    EXPECT_EQ(logged(), normal_start + title_screen_shown + quit_shutdown);
 }
 
+// The game named on the command line cannot be read: the log says so, and
+// the ordinary start follows.
 TEST_F(lantrix_saga_run, saved_game_folder_becomes_the_user_folder)
 {
     write_config(folder.file("saves"));
-    EXPECT_EQ(run({folder.file("saves/Ann.lantrix_saga_savegame")}), 0) << stderr_text;
-    EXPECT_EQ(lines_of(read_file(folder.file("saves/log.txt"))), normal_start + normal_shutdown);
+    const std::string log = folder.file("saves/log.txt");
+    EXPECT_EQ(run_until_logged({folder.file("saves/Ann.lantrix_saga_savegame")}, log, title_screen_shown.back()), 0) << stderr_text;
+    const std::vector<std::string> lines = lines_of(read_file(log));
+    ASSERT_EQ(lines.size(), normal_start.size() + 1 + title_screen_shown.size() + quit_shutdown.size())
+        << read_file(log);
+    EXPECT_EQ(lines[normal_start.size()], "Unable to open savegame file for reading");
+    EXPECT_EQ(std::vector<std::string>(lines.end() - quit_shutdown.size(), lines.end()), quit_shutdown);
     EXPECT_FALSE(fs::exists(user_folder() + "/log.txt"));
 }
 
@@ -33,8 +41,8 @@ TEST_F(lantrix_saga_run, without_home_the_working_folder_is_the_user_folder)
     environment["HOME"] = std::nullopt;
     environment["XDG_DATA_HOME"] = std::nullopt;
     write_config(folder.path().string());
-    EXPECT_EQ(run(), 0) << stderr_text;
-    EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), normal_start + normal_shutdown);
+    EXPECT_EQ(run_until_logged({}, folder.file("log.txt"), title_screen_shown.back()), 0) << stderr_text;
+    EXPECT_EQ(lines_of(read_file(folder.file("log.txt"))), normal_start + title_screen_shown + quit_shutdown);
 }
 
 // A run that ends for an error of a data file before the window opens: the
@@ -83,7 +91,7 @@ TEST_F(lantrix_saga_run, configuration_that_is_a_folder_gives_the_defaults)
 {
     fs::remove(user_folder() + "/config");
     fs::create_directory(user_folder() + "/config");
-    EXPECT_EQ(run(), 0) << stderr_text;
+    EXPECT_EQ(run_until_logged({}, user_folder() + "/log.txt", title_screen_shown.back()), 0) << log_text();
     const std::vector<std::string> lines = logged();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "In main");

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -17,6 +20,7 @@
 #include "ostrel/util/binary_io.hpp"
 #include "res_pack/res_packer.hpp"
 #include "support/temp_folder.hpp"
+#include "tile_set_write/tile_set_writer.hpp"
 
 extern char** environ;
 
@@ -45,6 +49,26 @@ inline std::string small_bmp()
     out << std::string("\xff\0\0\0\xff\0\0\0", row_bytes) << std::string("\0\0\xff\xff\xff\xff\0\0", row_bytes);
     return out.str();
 }
+
+// What the ordinary start shows after the window opened: an intro that
+// ends at once, and the title screen's picture and font. Its backdrop map
+// is left out; the title screen goes on without it.
+inline std::vector<ostrel::tools::res_file> title_screen_files()
+{
+    ostrel::tools::tile_set_description title;
+    title.tile_width = 8;
+    title.tile_height = 8;
+    title.images.emplace_back(8 * 8, 0x4080C0);
+    title.tiles = {{0, {1}}};
+    return {{"cutscenes/intro.txt", ""},
+            {"tilesets/title.tessary_tileset", ostrel::tools::write_tile_set(title)},
+            {"fonts/VeraSeBd.ttf", lantrix_test::read_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf")}};
+}
+
+// The lines that the title screen logs as it first shows.
+inline const std::vector<std::string> title_screen_shown = {
+    "Loading tile map drow_cavern1...", "Unable to find file 'maps/drow_cavern1.tessary_map'.",
+    "Loading tileset title..."};
 
 inline std::vector<std::string> lines_of(const std::string& text)
 {
@@ -93,7 +117,10 @@ protected:
         environment["XDG_DATA_HOME"] = folder.file("data");
         environment["SDL_VIDEODRIVER"] = "dummy";
         environment["SDL_AUDIODRIVER"] = "dummy";
-        write_archive("res00", {{"version.txt", "1.2.3\n"}, {"icon.bmp", small_bmp()}});
+        std::vector<ostrel::tools::res_file> files = {{"version.txt", "1.2.3\n"}, {"icon.bmp", small_bmp()}};
+        for (const ostrel::tools::res_file& f : title_screen_files())
+            files.push_back(f);
+        write_archive("res00", files);
         write_config(user_folder());
     }
 
@@ -153,6 +180,29 @@ protected:
         const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         return spawned == 0 ? child : -1;
+    }
+
+    // Runs the program until `log` (its log file) holds the line, then
+    // closes its window (SIGTERM, which SDL turns into a quit); gives its
+    // exit code.
+    int run_until_logged(const std::vector<std::string>& arguments, const std::string& log, const std::string& line)
+    {
+        std::vector<std::string> command{program()};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const pid_t child = start(command);
+        if (child == -1)
+            return -1;
+        // A run that ended early is finished at once.
+        for (int waited_ms = 0; waited_ms < 60000; waited_ms += 10) {
+            if (read_file(log).find(line + "\n") != std::string::npos)
+                break;
+            siginfo_t info = {};
+            if (waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0)
+                break;
+            usleep(10000);
+        }
+        kill(child, SIGTERM);
+        return finish(child);
     }
 
     // Waits for a started command; gives its exit code, -1 when it did not

@@ -9,6 +9,7 @@
 
 #include "ostrel/tessary/interaction/screen_platform.hpp"
 #include "program_entry.hpp"
+#include "support/scripted_clock.hpp"
 
 namespace {
 
@@ -58,11 +59,19 @@ protected:
     }
 };
 
-TEST_F(program_entry, stress_test_switches_the_music_then_the_program_shuts_down_in_order)
+// The title screen follows until its window is closed, which a clock
+// without keys does a scripted minute after its start.
+TEST_F(program_entry, stress_test_switches_the_music_then_the_title_screen_shows)
 {
-    EXPECT_EXIT(run_stress_test_here(std::nullopt), testing::ExitedWithCode(0), "");
+    const auto run_here_until_closed = [this] {
+        lantrix_test::scripted_clock clock({});
+        // After the stress test's waits, which move this clock on too.
+        clock.start = 100000;
+        run_here({"--stress-test"}, clock);
+    };
+    EXPECT_EXIT(run_here_until_closed(), testing::ExitedWithCode(0), "");
     const std::vector<std::string> stress_test = {"Stress testing music...", "Finished stress tests."};
-    EXPECT_EQ(logged(), normal_start + stress_test + normal_shutdown);
+    EXPECT_EQ(logged(), normal_start + stress_test + title_screen_shown + quit_shutdown);
 }
 
 struct quit_case {
