@@ -3,70 +3,15 @@
 // test's own: from the intro through a new game, its saving and loading,
 // to "Quit".
 
-#include <string>
-#include <vector>
-
-#include <SDL.h>
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/main/program/program_entry.hpp"
-#include "support/scripted_clock.hpp"
-#include "support/stand_in_player.hpp"
+#include "world_game_run.hpp"
 
 namespace {
 
 using namespace program_test;
-using lantrix_test::scripted_key;
-using keys = std::vector<scripted_key>;
-
-const int ret = SDLK_RETURN, esc = SDLK_ESCAPE, down = SDLK_DOWN, up = SDLK_UP;
-
-// The intro skipped, or a cutscene during a game.
-const keys skip_cutscene = {esc};
-// The title's menu opened and "Play game" chosen.
-const keys play_game = {ret, ret};
-// "New Game", the name, "Normal", "Chapter I", and the chapter's opening
-// scene skipped.
-const keys new_game_named_ann = keys{ret} + lantrix_test::typed("Ann") + keys{ret, ret, ret, esc};
-// The game menu opened (which saves) and "Save and quit" chosen.
-const keys save_and_quit = {esc, ret};
-// The title's menu opened and "Quit", the last entry, chosen.
-const keys quit = {ret, up, ret};
-
-class new_game_run : public program_entry_run {
-protected:
-    new_game_run()
-    {
-        fs::copy_file(WORLD_ARCHIVE, game_folder() / "res00", fs::copy_options::overwrite_existing);
-    }
-
-    // The entry run with the arguments on the keys; in a death test's child
-    // only.
-    [[noreturn]] void run_keys_here(const std::vector<std::string>& arguments, const keys& script)
-    {
-        lantrix_test::install_stand_in_player();
-        lantrix_test::scripted_clock clock(script);
-        run_here(arguments, clock);
-    }
-
-    std::string saved_game() const { return user_folder() + "/Ann.lantrix_saga_savegame"; }
-
-    void expect_normal_start_and_shutdown() const
-    {
-        const std::vector<std::string> lines = logged();
-        ASSERT_GE(lines.size(), normal_start.size() + normal_shutdown.size()) << log_text();
-        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + normal_start.size()), normal_start);
-        EXPECT_EQ(std::vector<std::string>(lines.end() - normal_shutdown.size(), lines.end()), normal_shutdown)
-            << log_text();
-    }
-
-    // The log holds no line that has the text.
-    void expect_never_logged(const std::string& text) const
-    {
-        EXPECT_EQ(log_text().find(text), std::string::npos) << log_text();
-    }
-};
+using new_game_run = world_game_run;
 
 // A script that needs more keys than it has ends with the window closed:
 // no "Shutting down..." then.

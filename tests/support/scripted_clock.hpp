@@ -7,6 +7,7 @@
 // every run.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,38 @@
 
 namespace lantrix_test {
 
-// One key of the script: its SDL key and, for a printable one, the
-// character it types.
+// One key of the script: its SDL key, for a printable one the character it
+// types, and how long it is held (0: for exactly one step). An entry with an
+// action presses no key: the action runs in its place.
 struct scripted_key {
-    scripted_key(int sym) : sym(sym), unicode(sym >= 32 && sym < 127 ? sym : 0) {}
+    scripted_key(int sym, std::uint32_t hold_ms = 0)
+        : sym(sym), unicode(sym >= 32 && sym < 127 ? sym : 0), hold_ms(hold_ms)
+    {
+    }
+    explicit scripted_key(std::function<void()> action) : scripted_key(0) { this->action = std::move(action); }
     int sym;
     int unicode;
+    std::uint32_t hold_ms;
+    std::function<void()> action;
 };
+
+// The action run when the script reaches it, e.g. a look at the screen.
+inline std::vector<scripted_key> run_action(std::function<void()> action)
+{
+    return {scripted_key(std::move(action))};
+}
+
+// The key held down for that many milliseconds of the clock.
+inline std::vector<scripted_key> held(int sym, std::uint32_t ms)
+{
+    return {scripted_key(sym, ms)};
+}
+
+// The key struck `times` times, one after the other.
+inline std::vector<scripted_key> struck(int sym, int times)
+{
+    return std::vector<scripted_key>(static_cast<std::size_t>(times), scripted_key(sym));
+}
 
 // The keys typed one after the other.
 inline std::vector<scripted_key> typed(const std::string& text)
@@ -44,10 +70,11 @@ inline std::vector<scripted_key> operator+(std::vector<scripted_key> a, const st
     return a;
 }
 
-// Each reading moves the clock on by `tick` ms. Key i is pressed when the
-// clock passes start + i * spacing, and released as soon as a screen has
-// read its press: held for exactly one step, it never reaches the screen
-// that comes back when the one it closed is gone. The spacing leaves every
+// Each reading moves the clock on by `tick` ms. The first key is pressed
+// when the clock passes start, each other `spacing` ms after the hold of
+// the one before it ended. A key held for no time is released as soon as a screen
+// has read its press: held for exactly one step, it never reaches the
+// screen that comes back when the one it closed is gone. The spacing leaves every
 // window time to slide in or out and every screen to settle before the
 // next key. A run that still waits for keys a minute after the last one
 // gets its window closed (SDL_QUIT), so that a wrong script ends with a
@@ -59,15 +86,21 @@ public:
     std::uint32_t get_ticks() override
     {
         time += tick;
-        if (held && !press_waiting()) {
+        if (held && !press_waiting() && time >= release_at) {
             push(keys[next_key - 1], false);
             held = false;
         }
-        if (!held && next_key < keys.size() && time >= start + next_key * spacing) {
-            push(keys[next_key++], true);
-            held = true;
+        if (!held && next_key < keys.size() && time >= next_press()) {
+            const scripted_key& key = keys[next_key++];
+            release_at = time + key.hold_ms;
+            if (key.action) {
+                key.action();
+            } else {
+                push(key, true);
+                held = true;
+            }
         }
-        if (finished() && !window_closed && time >= start + keys.size() * spacing + 60000) {
+        if (finished() && !window_closed && time >= next_press() + 60000) {
             SDL_Event e = {};
             e.type = e.quit.type = SDL_QUIT;
             SDL_PushEvent(&e);
@@ -86,6 +119,8 @@ public:
     std::uint32_t tick = 4;
 
 private:
+    std::uint32_t next_press() const { return next_key == 0 ? start : release_at + spacing; }
+
     static bool press_waiting()
     {
         SDL_Event e;
@@ -107,6 +142,7 @@ private:
     bool held = false;
     bool window_closed = false;
     std::uint32_t time = 1000;
+    std::uint32_t release_at = 0;
 };
 
 }
