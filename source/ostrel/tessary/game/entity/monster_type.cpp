@@ -307,8 +307,9 @@ private:
                 numbers.push_back(n);
             const bool with_ignored = numbers.size() % 2 == 0;
             const std::size_t tile = with_ignored ? 1 : 0;
-            BitmapDesc layer;
-            layer.seq = TileSequenceId(set, numbers[tile], style);
+            bitmap_desc layer;
+            layer.sequence = TileSequenceId(set, numbers[tile], style);
+            layer.tinted = true;
             if (numbers.size() > tile + 2) {
                 layer.x = numbers[tile + 1];
                 layer.y = numbers[tile + 2];
