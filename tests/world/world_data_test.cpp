@@ -229,8 +229,8 @@ TEST_F(world_data, every_monster_type_reads_and_draws_from_tiles_that_exist)
     const lines faults = logged_faults([&] {
         for (const std::string& name : types)
             for (const auto& state : find_type_desc(name).states)
-                for (const BitmapDesc& layer : state->layers)
-                    EXPECT_TRUE(layer.seq.get()) << name;
+                for (const bitmap_desc& layer : state->layers)
+                    EXPECT_TRUE(layer.sequence.get()) << name;
     });
     EXPECT_EQ(faults, lines{});
 }

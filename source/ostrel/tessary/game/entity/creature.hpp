@@ -3,23 +3,10 @@
 
 #include <vector>
 
+#include "ostrel/tessary/game/entity/bitmap_desc.hpp"
 #include "ostrel/tessary/game/entity/entity.hpp"
-#include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 
 namespace ostrel::tessary {
-
-// One layer of a creature's sprite.
-struct bitmap_desc {
-    // Its own style marks (mirror, flip, transparency) apply to this layer.
-    TileSequenceId sequence;
-    // Pixels from the top-left corner of the visual box (when drawn) or of
-    // the collision box (in the pixel test), for a creature facing right.
-    int x = 0;
-    int y = 0;
-    int frame = 0;
-    // The status tint and the radiance glow apply to this layer.
-    bool tinted = false;
-};
 
 // An entity that can be hurt and killed: the heroine and the monsters. It
 // keeps a status effect (a damage type and the steps it still runs), shown

@@ -109,16 +109,9 @@ bool Monster::blocks_missile(int damage_type) const
 
 std::vector<bitmap_desc> Monster::get_bitmap_descs() const
 {
-    std::vector<bitmap_desc> descs;
-    for (const BitmapDesc& layer : get_state_desc().layers) {
-        bitmap_desc d;
-        d.sequence = layer.seq;
-        d.x = layer.x;
-        d.y = layer.y;
+    std::vector<bitmap_desc> descs = get_state_desc().layers;
+    for (bitmap_desc& d : descs)
         d.frame = frame;
-        d.tinted = true;
-        descs.push_back(d);
-    }
     return descs;
 }
 

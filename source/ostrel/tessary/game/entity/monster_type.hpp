@@ -7,6 +7,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ostrel/tessary/game/entity/bitmap_desc.hpp"
 #include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/script.hpp"
@@ -34,14 +35,6 @@ enum monster_event : int {
 // The number of an event name; any other name is logged and gives -1.
 int event_name_to_num(const std::string& name);
 
-// One sprite layer of a monster state: the tile with its style marks, and
-// its offset in pixels.
-struct BitmapDesc {
-    TileSequenceId seq;
-    int x = 0;
-    int y = 0;
-};
-
 // One state of a monster type. The states of a type form a tree: the
 // settings written outside any block are the root, and a block written in
 // another starts as a copy of it.
@@ -62,7 +55,9 @@ struct MonsterStateDesc {
 
     boost::shared_ptr<MonsterStateDesc> parent;
     int depth = 0;
-    std::vector<BitmapDesc> layers;
+    // Every layer takes the tint; the monster's frame is filled in when
+    // it is drawn.
+    std::vector<bitmap_desc> layers;
     // By event number; a Script without code is no handler.
     std::array<Script, monster_event_count> handlers;
 

@@ -260,8 +260,8 @@ std::ostream& operator<<(std::ostream& out, const layer& l)
 std::vector<layer> layers_of(const MonsterStateDesc& state)
 {
     std::vector<layer> result;
-    for (const BitmapDesc& d : state.layers)
-        result.push_back({d.seq.tileset, d.seq.index, d.seq.style, d.x, d.y});
+    for (const bitmap_desc& d : state.layers)
+        result.push_back({d.sequence.tileset, d.sequence.index, d.sequence.style, d.x, d.y});
     return result;
 }
 
