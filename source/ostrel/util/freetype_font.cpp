@@ -1,6 +1,7 @@
 #include "ostrel/util/freetype_font.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -42,8 +43,8 @@ int ceil_pixels(FT_Pos v)
 
 }
 
-freetype_font::freetype_font(const std::string& file_data)
-    : library(get_library()), data(file_data), face(nullptr),
+freetype_font::freetype_font(std::string file_data)
+    : library(get_library()), data(std::move(file_data)), face(nullptr),
       current_size(0), ascent(0), descent(0), line_skip(0)
 {
     if (FT_New_Memory_Face(library.get(), reinterpret_cast<const FT_Byte*>(data.data()),
@@ -101,13 +102,20 @@ int freetype_font::get_advance(int size, unsigned int c, unsigned int /*next*/) 
     return ceil_pixels(face->glyph->metrics.horiAdvance);
 }
 
-multi_array<unsigned char, 2> freetype_font::get_glyph(int size, unsigned int c) const
+freetype_rendered_glyph freetype_font::render_char(int size, unsigned int c) const
 {
     set_size(size);
     if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0)
         throw std::runtime_error("Unable to load glyph");
     const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
+    return {slot->bitmap, vec(slot->bitmap_left, -slot->bitmap_top),
+            static_cast<int>(slot->advance.x >> 6)};
+}
+
+multi_array<unsigned char, 2> freetype_font::get_glyph(int size, unsigned int c) const
+{
+    const FT_Bitmap& bitmap = render_char(size, c).coverage;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
     const int width = static_cast<int>(bitmap.width);
     const int rows = static_cast<int>(bitmap.rows);
     if (width < 1 || rows < 1)
@@ -119,8 +127,8 @@ multi_array<unsigned char, 2> freetype_font::get_glyph(int size, unsigned int c)
             mask[vec(x, y)] = bitmap.buffer[x + bitmap.pitch * y];
     // The bearings of the glyph's metrics, not the bitmap's left and top,
     // place the mask relative to the pen.
-    const vector<int, 2> offset = vec(ceil_pixels(slot->metrics.horiBearingX),
-                                      -ceil_pixels(slot->metrics.horiBearingY));
+    const vector<int, 2> offset = vec(ceil_pixels(metrics.horiBearingX),
+                                      -ceil_pixels(metrics.horiBearingY));
     mask.bounds = box<int, 2>(mask.bounds.min_corner + offset, mask.bounds.max_corner + offset);
     mask.update();
     return mask;

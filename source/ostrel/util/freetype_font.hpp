@@ -9,8 +9,19 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_Bitmap_;
 
 namespace ostrel {
+
+// A glyph as the rasteriser left it in the face's slot. The coverage is
+// overwritten by the font's next glyph.
+struct freetype_rendered_glyph {
+    const FT_Bitmap_& coverage;
+    // The coverage's top left corner from the pen, where the rasteriser put it.
+    vector<int, 2> corner;
+    // The pen's advance in whole pixels, the fraction dropped.
+    int advance;
+};
 
 // A scalable font held in memory, asked for metrics and anti-aliased glyph
 // coverage masks at any pixel size. A glyph mask's bounds are relative to the
@@ -19,7 +30,7 @@ namespace ostrel {
 class freetype_font {
 public:
     // From the bytes of a font file, not its name.
-    explicit freetype_font(const std::string& file_data);
+    explicit freetype_font(std::string file_data);
     freetype_font(const freetype_font&) = delete;
     freetype_font& operator=(const freetype_font&) = delete;
     ~freetype_font();
@@ -31,6 +42,7 @@ public:
 
     // Loads the glyph into the face's slot without rendering it.
     void load_char(int size, unsigned int c) const;
+    freetype_rendered_glyph render_char(int size, unsigned int c) const;
     multi_array<unsigned char, 2> get_glyph(int size, unsigned int c) const;
     box<int, 2> get_glyph_bounds(int size, unsigned int c) const;
     // No kerning is applied: the next character does not change the advance.

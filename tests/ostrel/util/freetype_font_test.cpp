@@ -131,6 +131,26 @@ TEST(freetype_font, glyph_mask_sits_at_its_bearings_from_the_pen)
     EXPECT_EQ(l.max_corner[1], 0);
 }
 
+TEST(freetype_font, rendered_glyph_is_the_rasterisers_coverage_at_its_corner)
+{
+    const freetype_font font(dejavu_sans());
+    // Sizes alternate so that every call resizes the shared face first.
+    for (int size : {12, 24})
+        for (unsigned int c : {unsigned('l'), unsigned('g'), unsigned(' '), 0xE9u /* e with acute */}) {
+            const reference_glyph reference(dejavu_sans(), size, c);
+            const FT_GlyphSlot slot = reference.face->glyph;
+            const freetype_rendered_glyph rendered = font.render_char(size, c);
+            EXPECT_EQ(rendered.corner, vec(slot->bitmap_left, -slot->bitmap_top)) << c << " at " << size;
+            EXPECT_EQ(rendered.advance, slot->advance.x >> 6) << c << " at " << size;
+            ASSERT_EQ(rendered.coverage.width, slot->bitmap.width) << c;
+            ASSERT_EQ(rendered.coverage.rows, slot->bitmap.rows) << c;
+            for (unsigned int y = 0; y < slot->bitmap.rows; ++y)
+                for (unsigned int x = 0; x < slot->bitmap.width; ++x)
+                    ASSERT_EQ(rendered.coverage.buffer[x + rendered.coverage.pitch * y],
+                              slot->bitmap.buffer[x + slot->bitmap.pitch * y]) << c;
+        }
+}
+
 TEST(freetype_font, advance_ignores_the_next_character)
 {
     const freetype_font font(dejavu_sans());
