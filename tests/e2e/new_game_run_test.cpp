@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 using lantrix_test::scripted_key;
 using keys = std::vector<scripted_key>;
 

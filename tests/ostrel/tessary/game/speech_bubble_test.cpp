@@ -36,7 +36,7 @@ std::string body_of(const bubbles& list)
 }
 
 // Bubbles lay their texts out in the game's fonts.
-class speech_bubble_stream : public window_test::window_fixture {};
+class speech_bubble_stream : public lantrix_test::window_fixture {};
 
 TEST_F(speech_bubble_stream, saves_its_fields_in_order)
 {

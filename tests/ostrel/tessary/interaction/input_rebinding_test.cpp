@@ -52,7 +52,7 @@ std::string expected_joystick(const written& values)
     return expected_section("joystick", input_names + Input::fire, std::end(input_names), values);
 }
 
-class input_rebinding_test : public screen_test::screen_fixture {
+class input_rebinding_test : public lantrix_test::screen_fixture {
 protected:
     // The bindings of the configuration, written before the tables are read.
     void start(const written& keyboard, const written& joystick = {})

@@ -17,7 +17,7 @@ struct key_collector : Interaction {
     std::vector<std::pair<int, int>> keys;
 };
 
-class input_test : public screen_test::screen_fixture {
+class input_test : public lantrix_test::screen_fixture {
 protected:
     void SetUp() override
     {

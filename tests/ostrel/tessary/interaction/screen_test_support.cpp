@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace screen_test {
+namespace lantrix_test {
 
 void recording_display::draw_bar(int x, int y, int w, int h, unsigned colour)
 {

@@ -10,7 +10,7 @@
 #include "ostrel/tessary/display/screen_test_support.hpp"
 #include "screen_test_support.hpp"
 
-namespace window_test {
+namespace lantrix_test {
 
 // The screen beneath a window under test. Its first step opens the window;
 // every frame draws a backdrop and moves the fake clock on by one step, so
@@ -18,7 +18,7 @@ namespace window_test {
 // before_step(k), which pushes the input of that step.
 class window_driver : public ostrel::tessary::Interaction {
 public:
-    window_driver(screen_test::fake_platform& clock, std::function<int()> open)
+    window_driver(lantrix_test::fake_platform& clock, std::function<int()> open)
         : clock(clock), open(std::move(open))
     {
     }
@@ -49,7 +49,7 @@ public:
             before_step(frames - 1);
     }
 
-    screen_test::fake_platform& clock;
+    lantrix_test::fake_platform& clock;
     std::function<int()> open;
     std::function<void(int)> before_step;
     // Sees the whole previous frame, before the backdrop covers it.

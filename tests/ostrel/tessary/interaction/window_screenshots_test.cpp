@@ -17,14 +17,14 @@ using namespace ostrel::tessary;
 // Leaves "message_box.bmp", "menu_window.bmp" and "story_box.bmp" in the
 // test's working folder, each a frame of the window over a backdrop of
 // stripes, for a reviewer to look at.
-class window_screenshots : public window_test::tiled_window_fixture {
+class window_screenshots : public lantrix_test::tiled_window_fixture {
 protected:
     // Runs the window, saves the frame drawn before the given step, then
     // strikes fire and releases it until the window closes.
     void shoot(const std::string& path, std::function<int()> open, int frame_step,
                std::function<void(int)> before_step = {})
     {
-        window_test::window_driver driver(platform, std::move(open));
+        lantrix_test::window_driver driver(platform, std::move(open));
         bool saved = false;
         driver.before_frame = [&] {
             if (driver.frames == frame_step + 1 && !saved) {

@@ -42,7 +42,7 @@ void add_songs()
     ASSERT_TRUE(added);
 }
 
-class stress_test_run : public screen_test::screen_fixture {
+class stress_test_run : public lantrix_test::screen_fixture {
 protected:
     void SetUp() override
     {

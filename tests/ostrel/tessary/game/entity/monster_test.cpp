@@ -24,7 +24,7 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::bytes;
 using lantrix_test::target_entity;
-using ostrel::tessary::testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // The heroine of these tests. Her script methods let a monster's handlers

@@ -10,8 +10,8 @@
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::lexed;
-using testing_support::logged_lines;
+using lantrix_test::lexed;
+using lantrix_test::logged_lines;
 
 value run(const std::string& source, value arg = value(0))
 {

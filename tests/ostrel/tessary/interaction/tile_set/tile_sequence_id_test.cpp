@@ -20,7 +20,7 @@ namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::logged_lines;
-using ostrel::tessary::testing_support::lexed;
+using lantrix_test::lexed;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
