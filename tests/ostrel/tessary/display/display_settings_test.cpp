@@ -11,7 +11,7 @@
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/engine_test_data.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "pixory/display.hpp"
 #include "pixory/video_mode.hpp"
 #include "support/in_fresh_process.hpp"

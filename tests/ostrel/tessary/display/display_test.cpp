@@ -8,7 +8,7 @@
 
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/engine_test_data.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/util/exception.hpp"
 #include "pixory/display.hpp"
 #include "pixory/exception.hpp"

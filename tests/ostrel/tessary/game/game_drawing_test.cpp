@@ -7,17 +7,17 @@
 
 #include <SDL.h>
 
-#include "ostrel/tessary/display/screen_test_support.hpp"
 #include "game_level_fixtures.hpp"
 #include "game_script_run.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
-#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
+#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "support/add_once.hpp"
 
 namespace {

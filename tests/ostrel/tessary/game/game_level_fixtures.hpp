@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game_state_fixtures.hpp"
-#include "ostrel/tessary/game/level/level_fixtures.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
+#include "ostrel/tessary/game/level/level_fixtures.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "support/add_once.hpp"

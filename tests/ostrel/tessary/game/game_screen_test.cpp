@@ -9,7 +9,6 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "game_thing_fixtures.hpp"
-#include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game.hpp"
@@ -21,6 +20,7 @@
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/interaction/screen_display.hpp"
 #include "ostrel/tessary/interaction/window_script.hpp"
+#include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/add_once.hpp"
 
 namespace {

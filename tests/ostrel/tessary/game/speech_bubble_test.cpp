@@ -3,9 +3,9 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
+#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
-#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 #include "support/config_file_section.hpp"
 
 namespace {

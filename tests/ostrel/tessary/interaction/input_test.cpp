@@ -4,7 +4,7 @@
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/interaction/interaction.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
 namespace {
 

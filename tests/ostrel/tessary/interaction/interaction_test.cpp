@@ -7,7 +7,7 @@
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/sound/recording_audio_backend.hpp"
 #include "ostrel/tessary/sound/sound_system.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ostrel/tessary/display/display.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/interaction.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
 namespace lantrix_test {
 
@@ -40,7 +40,7 @@ public:
         ostrel::tessary::display::draw_bar(0, 0, 640, 480, backdrop);
         if (backdrop_stripes)
             for (int x = 0; x < 640; x += 40)
-                ostrel::tessary::display::draw_bar(x, 0, 20, 480, 0x305070);
+                ostrel::tessary::display::draw_bar(x, 0, 20, 480, stripe_colour);
         clock.time += ostrel::tessary::UPDATE_MS;
         // The first frame is this screen's own, the second the window's
         // first, drawn before window step 1.
@@ -55,8 +55,10 @@ public:
     // Sees the whole previous frame, before the backdrop covers it.
     std::function<void()> before_frame;
     unsigned int backdrop = lantrix_test::screen_background;
-    // Stripes over the backdrop, for screenshots.
+    // Stripes over the backdrop, for screenshots: 20 pixels wide from x = 0,
+    // every 40.
     bool backdrop_stripes = false;
+    static constexpr unsigned int stripe_colour = 0x305070;
     int result = 0;
     int max_frames = 2000;
     mutable int frames = 0;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "monster_script_fixture.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/fire_attack.hpp"
 
 namespace {

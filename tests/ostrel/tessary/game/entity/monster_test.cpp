@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "heroine_fixture.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "support/add_once.hpp"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/game/game_script_run.hpp"
 #include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/game_script_run.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_fixtures.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "support/add_once.hpp"
 

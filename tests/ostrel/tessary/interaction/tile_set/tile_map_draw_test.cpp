@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map_test_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"

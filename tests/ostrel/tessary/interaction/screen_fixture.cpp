@@ -1,4 +1,4 @@
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
 #include <sstream>
 
