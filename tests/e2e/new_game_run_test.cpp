@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 using new_game_run = world_game_run;
 
 // A script that needs more keys than it has ends with the window closed:

@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 using lantrix_test::e2e_artifacts;
 using lantrix_test::e2e_picture;
 using picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

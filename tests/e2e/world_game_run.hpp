@@ -15,7 +15,7 @@
 #include "ostrel/tessary/main/program/program_entry.hpp"
 #include "support/scripted_clock.hpp"
 
-namespace program_test {
+namespace lantrix_test {
 
 using lantrix_test::scripted_key;
 using keys = std::vector<scripted_key>;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 
 class world_run : public lantrix_saga_run {
 protected:

@@ -12,7 +12,7 @@ namespace {
 
 using pixory::bitmap;
 using pixory::render_style;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 TEST(bitmap_render_rect, null_rectangle_fills_everything_with_the_word)
 {

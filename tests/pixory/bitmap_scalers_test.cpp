@@ -8,7 +8,7 @@
 namespace {
 
 using pixory::bitmap;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 bitmap scaled_up(bitmap b, int s)
 {

@@ -12,7 +12,7 @@ namespace {
 
 using pixory::bitmap;
 
-using namespace pixory_test;
+using namespace lantrix_test;
 
 class bitmap_caches : public testing::Test {
 protected:

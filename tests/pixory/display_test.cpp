@@ -23,7 +23,7 @@ using pixory::bitmap;
 using pixory::display;
 using pixory::display_settings;
 using pixory::driver;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 struct drawn_bitmap {
     int x, y;

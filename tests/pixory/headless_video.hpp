@@ -12,7 +12,7 @@
 #include "pixory/test_images.hpp"
 #include "pixory/video_mode.hpp"
 
-namespace pixory_test {
+namespace lantrix_test {
 
 class headless_video : public testing::Test {
 protected:

@@ -8,7 +8,7 @@ namespace {
 
 TEST(icon_surface, straight_colour_and_alpha_from_transparency)
 {
-    const pixory::bitmap b = pixory_test::from_rows({{0x00FF8000, 0xFF000000}, {0x7F808080, 0x00000001}});
+    const pixory::bitmap b = lantrix_test::from_rows({{0x00FF8000, 0xFF000000}, {0x7F808080, 0x00000001}});
     SDL_Surface* s = pixory::make_icon_surface(b);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->format->Amask, 0xFF000000u);

@@ -12,7 +12,7 @@
 #include "pixory/render_context.hpp"
 #include "pixory/test_images.hpp"
 
-namespace pixory_test {
+namespace lantrix_test {
 
 struct orientation {
     int transpose, flip_h, flip_v;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace pixory_test;
+using namespace lantrix_test;
 
 TEST(render_context_cross_check, drawing_into_a_bitmap_follows_the_point_mapping)
 {

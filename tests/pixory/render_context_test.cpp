@@ -15,7 +15,7 @@ using pixory::bitmap;
 using pixory::color_transform;
 using pixory::render_context;
 using pixory::render_style;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 // A 640 by 480 target that records what it is asked to draw.
 class recording_target : public pixory::render_target {

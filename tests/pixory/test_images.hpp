@@ -9,7 +9,7 @@
 #include "pixory/bitmap.hpp"
 #include "pixory/native_bitmap.hpp"
 
-namespace pixory_test {
+namespace lantrix_test {
 
 typedef std::vector<std::vector<unsigned int>> image;
 

@@ -7,7 +7,7 @@
 namespace {
 
 using pixory::display_settings;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 class video_mode : public headless_video {};
 

@@ -15,7 +15,7 @@
 #include "ostrel/tessary/scripting/operators.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 
-namespace script_test {
+namespace lantrix_test {
 
 using namespace ostrel::tessary;
 

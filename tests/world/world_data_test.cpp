@@ -45,7 +45,7 @@ template <typename Action>
 lines logged_faults(Action action)
 {
     lines faults;
-    for (const std::string& line : testing_support::logged_lines(action))
+    for (const std::string& line : lantrix_test::logged_lines(action))
         if (line.rfind("Loading tileset ", 0) != 0 && line.rfind("Loading tile map ", 0) != 0)
             faults.push_back(line);
     return faults;

@@ -21,7 +21,7 @@ namespace {
 using pixory::bitmap;
 using pixory::display_settings;
 using pixory::render_style;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 class recording_bitmap : public pixory::hw_native_bitmap {
 public:

@@ -10,7 +10,7 @@
 #include "pixory/color_transform.hpp"
 #include "pixory/render_mode.hpp"
 
-namespace pixory_test {
+namespace lantrix_test {
 
 typedef std::vector<std::string> lines;
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace pixory_test {
+namespace lantrix_test {
 
 inline std::string color_line(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
 {

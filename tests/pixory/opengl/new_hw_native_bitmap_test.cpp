@@ -20,7 +20,7 @@ namespace {
 using pixory::bitmap;
 using pixory::render_style;
 using pixory::detail::new_hw_native_bitmap;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 // Making texture tN in a format for a 2 by 2 tile, then drawing with it.
 lines make(int n, int format)

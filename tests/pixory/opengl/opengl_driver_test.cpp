@@ -29,7 +29,7 @@ using pixory::color_transform;
 using pixory::display_settings;
 using pixory::render_context;
 using pixory::render_style;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 // The window area from (x0, y0) as words 0x00RRGGBB, top row first.
 image read_back(int x0, int y0, int w, int h)

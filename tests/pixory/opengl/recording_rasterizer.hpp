@@ -11,7 +11,7 @@
 #include "pixory/hardware/recorded_drawing.hpp"
 #include "pixory/opengl/hw_rasterizer.hpp"
 
-namespace pixory_test {
+namespace lantrix_test {
 
 class recording_rasterizer : public pixory::detail::hw_rasterizer {
 public:

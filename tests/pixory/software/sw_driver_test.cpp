@@ -16,7 +16,7 @@ namespace {
 using pixory::bitmap;
 using pixory::display_settings;
 using pixory::render_context;
-using namespace pixory_test;
+using namespace lantrix_test;
 
 class sw_driver : public headless_video {
 protected:

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace script_test;
+using namespace lantrix_test;
 
 const std::size_t text_size = 1 << 20;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace script_test;
+using namespace lantrix_test;
 
 const int loop_length = 1000;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/display/display.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {

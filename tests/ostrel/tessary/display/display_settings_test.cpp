@@ -11,9 +11,10 @@
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/engine_test_data.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "pixory/display.hpp"
 #include "pixory/video_mode.hpp"
+#include "support/in_fresh_process.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -26,48 +27,69 @@ std::string config_file_text()
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(display_settings, loading_overrides_only_what_the_display_section_gives)
-{
-    struct row {
-        const char* driver;
-        const char* open_gl;
-        const char* scale;
-        const char* target;
-        const char* expected_driver;
-        int expected_scale;
-        int expected_fullscreen;
-    };
-    // Loaded over the driver "before", zoom 2 and full screen.
-    const row rows[] = {
-        {"", "", "", "", "before", 2, 1},
-        {"software", "on", "3", "window", "software", 3, 0},
-        {"", "on", "0", "full screen", "opengl", 1, 1},
-        {"", "off", "7", "anything", "sdl", 4, 1},
-        {"", "yes", "-3", "", "sdl", 1, 1},
-        {"opengl", "", "abc", "window", "opengl", 2, 0},
-        {"", "", " 3", "Window", "before", 2, 1},
-        {"", "", "99999999999", "", "before", 2, 1},
-    };
-    ConfigSection& section = get_config_section("display");
-    for (const row& r : rows) {
-        section.set("driver", r.driver);
-        section.set("open_gl", r.open_gl);
-        section.set("scale", r.scale);
-        section.set("target", r.target);
-        pixory::display_settings settings(640, 480);
-        settings.driver_name = "before";
-        settings.scale = 2;
-        settings.fullscreen = 1;
-        load_display_settings(settings);
-        EXPECT_EQ(settings.driver_name, r.expected_driver) << r.driver << "|" << r.open_gl;
-        EXPECT_EQ(settings.scale, r.expected_scale) << r.scale;
-        EXPECT_EQ(settings.fullscreen != 0, r.expected_fullscreen != 0) << r.target;
-        EXPECT_EQ(settings.width, 640u);
-        EXPECT_EQ(settings.height, 480u);
+// The run's settings records as at start-up and the [display] keys the
+// other tests write empty, whatever tests ran before in this process.
+class display_settings : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ConfigSection& section = get_config_section("display");
+        for (const char* key : {"driver", "scale", "target", "show_fps"})
+            if (!section.get(key).empty())
+                section.set(key, "");
     }
+
+    void TearDown() override { display::get_settings_records() = saved_records; }
+
+private:
+    const display::settings_records saved_records = display::get_settings_records();
+};
+
+// The "open_gl" key, once written, would stay in the file of the run.
+TEST_F(display_settings, loading_overrides_only_what_the_display_section_gives)
+{
+    lantrix_test::in_fresh_process([] {
+        struct row {
+            const char* driver;
+            const char* open_gl;
+            const char* scale;
+            const char* target;
+            const char* expected_driver;
+            int expected_scale;
+            int expected_fullscreen;
+        };
+        // Loaded over the driver "before", zoom 2 and full screen.
+        const row rows[] = {
+            {"", "", "", "", "before", 2, 1},
+            {"software", "on", "3", "window", "software", 3, 0},
+            {"", "on", "0", "full screen", "opengl", 1, 1},
+            {"", "off", "7", "anything", "sdl", 4, 1},
+            {"", "yes", "-3", "", "sdl", 1, 1},
+            {"opengl", "", "abc", "window", "opengl", 2, 0},
+            {"", "", " 3", "Window", "before", 2, 1},
+            {"", "", "99999999999", "", "before", 2, 1},
+        };
+        ConfigSection& section = get_config_section("display");
+        for (const row& r : rows) {
+            section.set("driver", r.driver);
+            section.set("open_gl", r.open_gl);
+            section.set("scale", r.scale);
+            section.set("target", r.target);
+            pixory::display_settings settings(640, 480);
+            settings.driver_name = "before";
+            settings.scale = 2;
+            settings.fullscreen = 1;
+            load_display_settings(settings);
+            EXPECT_EQ(settings.driver_name, r.expected_driver) << r.driver << "|" << r.open_gl;
+            EXPECT_EQ(settings.scale, r.expected_scale) << r.scale;
+            EXPECT_EQ(settings.fullscreen != 0, r.expected_fullscreen != 0) << r.target;
+            EXPECT_EQ(settings.width, 640u);
+            EXPECT_EQ(settings.height, 480u);
+        }
+    });
 }
 
-TEST(display_settings, saving_writes_driver_target_and_scale_and_leaves_show_fps)
+TEST_F(display_settings, saving_writes_driver_target_and_scale_and_leaves_show_fps)
 {
     get_config_section("display").set("show_fps", "on");
     pixory::display_settings settings(640, 480);
@@ -89,7 +111,7 @@ TEST(display_settings, saving_writes_driver_target_and_scale_and_leaves_show_fps
     EXPECT_EQ(loaded.fullscreen, 0);
 }
 
-TEST(display_settings, the_records_start_as_a_640_by_480_window_at_zoom_1_with_opengl)
+TEST_F(display_settings, the_records_start_as_a_640_by_480_window_at_zoom_1_with_opengl)
 {
     const display::settings_records& records = display::get_settings_records();
     for (const pixory::display_settings* s : {&records.configured, &records.saved, &records.actual}) {
@@ -101,7 +123,7 @@ TEST(display_settings, the_records_start_as_a_640_by_480_window_at_zoom_1_with_o
     }
 }
 
-TEST(display_settings, alt_return_switches_the_configured_target_and_saves_it)
+TEST_F(display_settings, alt_return_switches_the_configured_target_and_saves_it)
 {
     sdl_system sdl;
     pixory::display the_display;
@@ -145,7 +167,7 @@ private:
     pixory::video_system* previous;
 };
 
-TEST(display_settings, alt_return_to_a_target_no_mode_shows_keeps_the_window_and_the_file)
+TEST_F(display_settings, alt_return_to_a_target_no_mode_shows_keeps_the_window_and_the_file)
 {
     sdl_system sdl;
     pixory::display the_display;

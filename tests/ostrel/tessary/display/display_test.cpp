@@ -8,11 +8,12 @@
 
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/engine_test_data.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/util/exception.hpp"
 #include "pixory/display.hpp"
 #include "pixory/exception.hpp"
 #include "pixory/video_mode.hpp"
+#include "support/in_fresh_process.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -67,25 +68,31 @@ TEST_F(display_init, opens_the_display_with_the_settings_and_reports_the_zoom)
     EXPECT_TRUE(the_display.is_open());
 }
 
+// Other tests add a good "icon.bmp" for the rest of the run: the icon tests
+// run where no data files were added before.
 TEST_F(display_init, a_missing_icon_stops_the_first_opening)
 {
-    EXPECT_THROW(display::init(software_settings()), ostrel::file_not_found);
-    EXPECT_FALSE(the_display.is_open());
+    lantrix_test::in_fresh_process([this] {
+        EXPECT_THROW(display::init(software_settings()), ostrel::file_not_found);
+        EXPECT_FALSE(the_display.is_open());
+    });
 }
 
 TEST_F(display_init, an_icon_that_is_no_bmp_is_logged_once_and_the_window_opens_without_it)
 {
-    lantrix_test::add_data_files({{"icon.bmp", "BM but not really a bitmap"}});
-    // An opening that fails leaves the icon to be set at the next one.
-    EXPECT_NE(logged_by([] {
-                  no_video_modes refused;
-                  EXPECT_THROW(display::init(software_settings()), pixory::exception);
-              }).find(undecodable_icon_message),
-              std::string::npos);
-    EXPECT_NE(logged_by([] { display::init(software_settings()); }).find(undecodable_icon_message),
-              std::string::npos);
-    EXPECT_TRUE(the_display.is_open());
-    EXPECT_EQ(logged_by([] { display::init(software_settings()); }), "");
+    lantrix_test::in_fresh_process([this] {
+        lantrix_test::add_data_files({{"icon.bmp", "BM but not really a bitmap"}});
+        // An opening that fails leaves the icon to be set at the next one.
+        EXPECT_NE(logged_by([] {
+                      no_video_modes refused;
+                      EXPECT_THROW(display::init(software_settings()), pixory::exception);
+                  }).find(undecodable_icon_message),
+                  std::string::npos);
+        EXPECT_NE(logged_by([] { display::init(software_settings()); }).find(undecodable_icon_message),
+                  std::string::npos);
+        EXPECT_TRUE(the_display.is_open());
+        EXPECT_EQ(logged_by([] { display::init(software_settings()); }), "");
+    });
 }
 
 TEST(display_init_death, needs_the_display_object)

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/bitmap.hpp"
 #include "ostrel/tessary/display/gl_screen.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
 #include "ostrel/tessary/display/showcase_scene.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "pixory/display.hpp"
 #include "support/keep_gl_driver_loaded.hpp"
 #include "support/scoped_environment_variable.hpp"
@@ -62,7 +63,15 @@ TEST_F(showcase, software_screenshot_of_sprites_and_fonts)
     const std::string path = "drawing_showcase_software.bmp";
     ASSERT_EQ(SDL_SaveBMP(SDL_GetVideoSurface(), path.c_str()), 0) << SDL_GetError();
     RecordProperty("screenshot", boost::filesystem::absolute(path).string());
-    EXPECT_GT(boost::filesystem::file_size(path), 640u * 480u * 3u);
+    // The file holds the frame as drawn.
+    SDL_Surface* shot = SDL_LoadBMP(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->w, 640);
+    ASSERT_EQ(shot->h, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(lantrix_test::surface_pixel(shot, x, y), lantrix_test::screen_pixel(x, y)) << x << " " << y;
+    SDL_FreeSurface(shot);
     // The gems' white marks: in the top-left corner, mirrored to the
     // top-right, turned to the top-right.
     EXPECT_EQ(lantrix_test::screen_pixel(24, 30), 0xFFFFFFu);

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/font/glyph_pixels.hpp"
 #include "ostrel/util/exception.hpp"
+#include "support/add_once.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -42,15 +43,13 @@ const std::vector<unsigned char> cell_c = {0, 0, 0, 0x08};
 
 void add_test_fonts()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    lantrix_test::add_data_files({
-        {"fonts/test8.fnt", font_file({{'A', cell_a}, {'B', cell_b}, {'C', cell_c}})},
-        // 100 bytes: character 12 keeps its first four rows.
-        {"fonts/short.fnt", std::string(96, '\0') + "\x0F\x0F\x0F\x0F"},
-        {"fonts/long.fnt", font_file({{'A', cell_a}}) + std::string(16, '\xFF')},
+    lantrix_test::add_once("font8x8_test", [&] {
+        lantrix_test::add_data_files({
+            {"fonts/test8.fnt", font_file({{'A', cell_a}, {'B', cell_b}, {'C', cell_c}})},
+            // 100 bytes: character 12 keeps its first four rows.
+            {"fonts/short.fnt", std::string(96, '\0') + "\x0F\x0F\x0F\x0F"},
+            {"fonts/long.fnt", font_file({{'A', cell_a}}) + std::string(16, '\xFF')},
+        });
     });
 }
 

@@ -17,15 +17,15 @@ namespace {
 using namespace ostrel::tessary;
 using cutscene::CutsceneInteraction;
 using cutscene::Entity;
-using cutscene_test::actor_colour;
-using cutscene_test::stage_colour;
+using lantrix_test::actor_colour;
+using lantrix_test::stage_colour;
 using lantrix_test::logged_lines;
 using lantrix_test::screen_pixel;
 using lines = std::vector<std::string>;
 
 const int fire = SDLK_LALT, jump = SDLK_LCTRL, menu_key = SDLK_ESCAPE, left = SDLK_LEFT;
 
-class cutscene_screen : public cutscene_test::cutscene_fixture {
+class cutscene_screen : public lantrix_test::cutscene_fixture {
 protected:
     // The actors in drawing order, as "name number at (x, y)".
     static lines actors()
@@ -521,7 +521,7 @@ protected:
         set_screen_platform(&clock);
     }
 
-    cutscene_test::ticking_platform clock;
+    lantrix_test::ticking_platform clock;
 };
 
 TEST_F(cutscene_story_box, a_story_box_runs_inside_the_step_and_the_script_reads_on_when_it_closes)

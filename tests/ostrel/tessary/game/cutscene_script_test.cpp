@@ -11,7 +11,7 @@
 namespace {
 
 using namespace ostrel::tessary::cutscene;
-using ostrel::tessary::testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // One line per command: its word and its fields in order, a text in

@@ -22,7 +22,7 @@ struct seen_during {
     bool level = true;
 };
 
-class playing : public cutscene_test::cutscene_fixture {
+class playing : public lantrix_test::cutscene_fixture {
 protected:
     void SetUp() override
     {
@@ -68,7 +68,7 @@ protected:
         EXPECT_TRUE(game::speech_bubbles.empty());
     }
 
-    cutscene_test::ticking_platform clock;
+    lantrix_test::ticking_platform clock;
     boost::shared_ptr<Level> before;
     int readings = 0;
     seen_during during;

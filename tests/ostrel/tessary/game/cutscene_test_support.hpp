@@ -15,8 +15,9 @@
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/screen_platform.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
+#include "support/add_once.hpp"
 
-namespace cutscene_test {
+namespace lantrix_test {
 
 // Tiles 0 and 1 of "actors", 32 by 32 pixels, and the stage's tiles.
 constexpr unsigned int stage_colour = 0x808080;
@@ -41,26 +42,24 @@ public:
     std::function<void(std::uint32_t)> on_tick;
 };
 
-class cutscene_fixture : public window_test::tiled_window_fixture {
+class cutscene_fixture : public lantrix_test::tiled_window_fixture {
 protected:
     static void SetUpTestSuite()
     {
         tiled_window_fixture::SetUpTestSuite();
         lantrix_test::add_game_level_data();
-        static bool added = false;
-        if (added)
-            return;
-        added = true;
-        lantrix_test::add_tile_set("actors", 32, 32, {actor_colour, other_actor_colour});
-        // Every cell shows tile 0 of "game_tiles", grey, behind the
-        // objects.
-        std::string cells, splits;
-        for (int i = 0; i < 30 * 20; ++i) {
-            cells += " 1";
-            splits += " 4";
-        }
-        lantrix_test::add_map("cutscene_stage",
-                              "tileset game_tiles\nsize 30 20\nlayer 0" + cells + "\nsplit" + splits + "\n");
+        lantrix_test::add_once("cutscene_test_support", [&] {
+            lantrix_test::add_tile_set("actors", 32, 32, {actor_colour, other_actor_colour});
+            // Every cell shows tile 0 of "game_tiles", grey, behind the
+            // objects.
+            std::string cells, splits;
+            for (int i = 0; i < 30 * 20; ++i) {
+                cells += " 1";
+                splits += " 4";
+            }
+            lantrix_test::add_map("cutscene_stage",
+                                  "tileset game_tiles\nsize 30 20\nlayer 0" + cells + "\nsplit" + splits + "\n");
+        });
     }
 
     void SetUp() override

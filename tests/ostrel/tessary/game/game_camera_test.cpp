@@ -5,6 +5,7 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/sound/sound_state.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
@@ -20,9 +21,7 @@ protected:
     void SetUp() override
     {
         game_level_test::SetUp();
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("game_camera_test", [&] {
             lantrix_test::add_map("camera_wide",
                                   "tileset game_tiles\nsize 80 60\ncode" + lantrix_test::grid(80, 60, {
                                       {2 + 80 * 2, 0x20},     // in the first inner zone
@@ -31,7 +30,7 @@ protected:
                                       {30 + 80 * 10, 0x20},   // the column right of the inner zone
                                   }));
             lantrix_test::add_map("camera_narrow", "tileset game_tiles\nsize 10 8\n");
-        }
+        });
         area = lantrix_test::test_area("camera");
         lantrix_test::add_area(area, "on map_code 0x20: $c20 = $c20 + 1\n"
                                      "on map_code 0x21: $c21 = $c21 + 1\n"

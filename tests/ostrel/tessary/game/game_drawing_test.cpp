@@ -7,17 +7,18 @@
 
 #include <SDL.h>
 
-#include "ostrel/tessary/display/screen_test_support.hpp"
 #include "game_level_fixtures.hpp"
 #include "game_script_run.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
-#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
+#include "ostrel/tessary/interaction/window_test_support.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
@@ -53,31 +54,29 @@ std::vector<unsigned int> bar_tile(unsigned int top, unsigned int rest, unsigned
 // map and a wrapping one.
 void add_drawing_data()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    ostrel::tools::tile_set_description set;
-    set.tile_width = 16;
-    set.tile_height = 16;
-    set.images = {bar_tile(first_frame, transparent), bar_tile(frame, transparent),
-                  bar_tile(transparent, transparent, right_cap)};
-    for (int t = 0; t < 3; ++t)
-        for (unsigned int colour : {left_caps[t], fills[t], end_fills[t]})
-            set.images.push_back(bar_tile(colour, colour));
-    for (unsigned short i = 0; i < set.images.size(); ++i) {
-        ostrel::tools::tile_set_tile tile;
-        tile.slot = i;
-        tile.frames = {static_cast<unsigned short>(i + 1)};
-        set.tiles.push_back(tile);
-    }
-    lantrix_test::add_data_files({{"tilesets/status_bars.tessary_tileset", ostrel::tools::write_tile_set(set)}});
-    lantrix_test::add_tile_set("sprites", 32, 32, {0x00FF00, 0xFF0000});
-    // Water from tile row 2 down in column 1.
-    lantrix_test::add_map("drawing_water",
-                          "tileset game_tiles\nsize 20 15\nflags" + lantrix_test::grid(20, 15, {{1 + 20 * 2, 1},
-                                                                                              {1 + 20 * 3, 1}}));
-    lantrix_test::add_map("drawing_wrap", "tileset game_tiles\nsize 4 3\n");
+    lantrix_test::add_once("game_drawing_test", [&] {
+        ostrel::tools::tile_set_description set;
+        set.tile_width = 16;
+        set.tile_height = 16;
+        set.images = {bar_tile(first_frame, transparent), bar_tile(frame, transparent),
+                      bar_tile(transparent, transparent, right_cap)};
+        for (int t = 0; t < 3; ++t)
+            for (unsigned int colour : {left_caps[t], fills[t], end_fills[t]})
+                set.images.push_back(bar_tile(colour, colour));
+        for (unsigned short i = 0; i < set.images.size(); ++i) {
+            ostrel::tools::tile_set_tile tile;
+            tile.slot = i;
+            tile.frames = {static_cast<unsigned short>(i + 1)};
+            set.tiles.push_back(tile);
+        }
+        lantrix_test::add_data_files({{"tilesets/status_bars.tessary_tileset", ostrel::tools::write_tile_set(set)}});
+        lantrix_test::add_tile_set("sprites", 32, 32, {0x00FF00, 0xFF0000});
+        // Water from tile row 2 down in column 1.
+        lantrix_test::add_map("drawing_water",
+                              "tileset game_tiles\nsize 20 15\nflags" + lantrix_test::grid(20, 15, {{1 + 20 * 2, 1},
+                                                                                                  {1 + 20 * 3, 1}}));
+        lantrix_test::add_map("drawing_wrap", "tileset game_tiles\nsize 4 3\n");
+    });
 }
 
 class game_drawing : public lantrix_test::game_level_test {
@@ -316,7 +315,7 @@ TEST_F(game_drawing, overlay_text_is_centred_and_the_help_hint_at_the_bottom)
 
 // The windows' tile sets, whose "misc16x16" holds the spell-suppression
 // mark in its tile 5.
-struct window_tile_sets : window_test::tiled_window_fixture {
+struct window_tile_sets : lantrix_test::tiled_window_fixture {
     using tiled_window_fixture::add_window_tile_sets;
     using tiled_window_fixture::mark_colour;
 };

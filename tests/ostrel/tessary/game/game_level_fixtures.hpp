@@ -8,10 +8,11 @@
 #include <string>
 
 #include "game_state_fixtures.hpp"
-#include "ostrel/tessary/game/level/level_fixtures.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
+#include "ostrel/tessary/game/level/level_fixtures.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
+#include "support/add_once.hpp"
 
 namespace lantrix_test {
 
@@ -23,24 +24,22 @@ constexpr unsigned int spell_colours[2] = {0x3080FF, 0x80FF30};
 // status display and the digit keys use, added once.
 inline void add_game_level_data()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    add_tile_set("game_tiles", 32, 32, {0x808080, 0x404040});
-    ostrel::tools::tile_set_description icons;
-    icons.tile_width = 16;
-    icons.tile_height = 16;
-    for (const unsigned int colour : spell_colours)
-        icons.images.emplace_back(16 * 16, colour);
-    icons.tiles = {{0, {1, 2}}};
-    add_data_files({{"fonts/VeraSeBd.ttf", dejavu_sans_bold()},
-                    {"tilesets/spell_icons.tessary_tileset", ostrel::tools::write_tile_set(icons)},
-                    {"items.txt", "item GOLD_COIN:\n  value 1\n"
-                                  "item SPELL_LIGHT:\n  appearance spell_icons 0\n  equip_pos SPELL\n"
-                                  "item COLLAR_SPELL_SUPPRESSION:\n  equip_pos NECK\n"
-                                  "item ICE_MAGIC:\n  equip_pos SPELL\n"
-                                  "item HEALING_POTION:\n  on use:\n    $potions = $potions + 1\n"}});
+    lantrix_test::add_once("game_level_fixtures", [&] {
+        add_tile_set("game_tiles", 32, 32, {0x808080, 0x404040});
+        ostrel::tools::tile_set_description icons;
+        icons.tile_width = 16;
+        icons.tile_height = 16;
+        for (const unsigned int colour : spell_colours)
+            icons.images.emplace_back(16 * 16, colour);
+        icons.tiles = {{0, {1, 2}}};
+        add_data_files({{"fonts/VeraSeBd.ttf", dejavu_sans_bold()},
+                        {"tilesets/spell_icons.tessary_tileset", ostrel::tools::write_tile_set(icons)},
+                        {"items.txt", "item GOLD_COIN:\n  value 1\n"
+                                      "item SPELL_LIGHT:\n  appearance spell_icons 0\n  equip_pos SPELL\n"
+                                      "item COLLAR_SPELL_SUPPRESSION:\n  equip_pos NECK\n"
+                                      "item ICE_MAGIC:\n  equip_pos SPELL\n"
+                                      "item HEALING_POTION:\n  on use:\n    $potions = $potions + 1\n"}});
+    });
 }
 
 // The heroine of test levels: a test object 16 by 32 pixels, her facing

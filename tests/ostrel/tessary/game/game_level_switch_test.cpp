@@ -7,12 +7,13 @@
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "ostrel/tessary/sound/recording_audio_backend.hpp"
 #include "ostrel/tessary/sound/sound_system.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::make_entity;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // A hall of 60 by 40 tiles with entries 1 and 2, a door picture on entry 2
@@ -24,9 +25,7 @@ protected:
     void SetUp() override
     {
         game_level_test::SetUp();
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("game_level_switch_test", [&] {
             lantrix_test::add_map("switch_hall", "tileset game_tiles\nsize 60 40\ncode"
                                                      + lantrix_test::grid(60, 40, {{5 + 60 * 5, 0x11},
                                                                                    {30 + 60 * 15, 0x12},
@@ -34,7 +33,7 @@ protected:
             lantrix_test::add_map("switch_tower", "tileset game_tiles\nsize 20 15\ncode"
                                                       + lantrix_test::grid(20, 15, {{10 + 20 * 7, 0x13}}));
             lantrix_test::add_map("switch_bare", "tileset game_tiles\nsize 20 15\n");
-        }
+        });
         area = lantrix_test::test_area("switch");
         lantrix_test::add_area(area, "name \"Hall\"\n"
                                      "on map_code 0x20: $c20 = $c20 + 1\n"
@@ -185,11 +184,9 @@ protected:
     void SetUp() override
     {
         level_switch::SetUp();
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("game_level_switch_test_2", [&] {
             lantrix_test::add_data_files({{"sounds/close.ogg", "recorded, never decoded"}});
-        }
+        });
         set_audio_backend(&audio);
         read_audio_config();
         open_audio();

@@ -9,7 +9,6 @@
 #include <boost/filesystem/operations.hpp>
 
 #include "game_thing_fixtures.hpp"
-#include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game.hpp"
@@ -21,11 +20,13 @@
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/interaction/screen_display.hpp"
 #include "ostrel/tessary/interaction/window_script.hpp"
+#include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
-using window_test::scripted_input;
+using lantrix_test::scripted_input;
 namespace state = game::detail;
 
 const int escape = SDLK_ESCAPE, accept = SDLK_RETURN, down = SDLK_DOWN, left = SDLK_LEFT, up = SDLK_UP,
@@ -34,7 +35,7 @@ const int escape = SDLK_ESCAPE, accept = SDLK_RETURN, down = SDLK_DOWN, left = S
 
 // The game screen in the hall of a fresh game with life 10 of 10 and a
 // snapshot of that, under the scripted inputs of windows.
-class game_screen : public window_test::scripted_window_fixture {
+class game_screen : public lantrix_test::scripted_window_fixture {
 protected:
     void SetUp() override
     {
@@ -100,7 +101,7 @@ protected:
     }
 
     // Calls on_frame when a frame is shown.
-    class frame_hook_display : public screen_test::recording_display {
+    class frame_hook_display : public lantrix_test::recording_display {
     public:
         void show_back_buffer() override { on_frame(); }
         std::function<void()> on_frame;
@@ -111,12 +112,10 @@ protected:
     // The tiles of the bars and the doors, which frames draw.
     static void add_frame_tiles()
     {
-        static bool added = false;
-        if (added)
-            return;
-        added = true;
-        lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
-        lantrix_test::add_tile_set("doors", 32, 32, {0x804000});
+        lantrix_test::add_once("game_screen_test", [&] {
+            lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
+            lantrix_test::add_tile_set("doors", 32, 32, {0x804000});
+        });
     }
 
     static std::string saved_file() { return get_user_file("Screen_Test.lantrix_saga_savegame"); }
@@ -195,7 +194,7 @@ bool worn(const std::string& item)
 TEST_F(game_screen, the_digit_keys_use_the_spells_and_potions_carried)
 {
     carried("HEALING_POTION") = 1;
-    const std::vector<std::string> logged = testing_support::logged_lines([this] {
+    const std::vector<std::string> logged = lantrix_test::logged_lines([this] {
         play(std::vector<scripted_input>{
                  // Nothing of it is carried.
                  {digit_1, [] { EXPECT_FALSE(worn("ICE_MAGIC")); }},

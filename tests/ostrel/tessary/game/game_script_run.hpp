@@ -15,7 +15,7 @@ inline ostrel::tessary::value run_game_script(const std::string& source,
                                               ostrel::tessary::value arg = ostrel::tessary::value(0))
 {
     using namespace ostrel::tessary;
-    const std::vector<token> tokens = testing_support::lexed(source, "game.txt");
+    const std::vector<token> tokens = lantrix_test::lexed(source, "game.txt");
     const GenericCompiler compiler(false);
     const Script script = compiler(tokens.begin(), tokens.end() - 1, {});
     GenericExecutionContext context{ptr<object>(), arg};

@@ -19,7 +19,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 const std::string no_level = "The new_game event of \"game.txt\" queued no level";

@@ -26,7 +26,7 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::game_thing;
 using lantrix_test::make_thing;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 namespace state = game::detail;
 

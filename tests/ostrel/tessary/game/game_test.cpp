@@ -8,6 +8,7 @@
 #include "ostrel/tessary/sound/recording_audio_backend.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/sound/sound_system.hpp"
+#include "support/add_once.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -19,11 +20,9 @@ class sounds_in_the_level : public testing::Test {
 protected:
     void SetUp() override
     {
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("game_test", [&] {
             lantrix_test::add_data_files({{"sounds/step.ogg", "recorded, never decoded"}});
-        }
+        });
         set_audio_backend(&audio);
         read_audio_config();
         open_audio();

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
+#include "support/add_once.hpp"
 
 namespace lantrix_test {
 
@@ -99,13 +100,11 @@ public:
     thing_rooms()
     {
         add_game_level_data();
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("game_thing_fixtures", [&] {
             add_map("thing_hall", "tileset game_tiles\nsize 60 40\ncode"
                                       + grid(60, 40, {{5 + 60 * 5, 0x11}, {30 + 60 * 15, 0x12}}));
             add_map("thing_tower", "tileset game_tiles\nsize 20 15\ncode" + grid(20, 15, {{10 + 20 * 7, 0x13}}));
-        }
+        });
         add_area(area, "name \"Things\"\n"
                        "room hall:\n    layer thing_hall primary\n    entry 1 left\n    door 1 x 0 pic 0\n"
                        "room tower:\n    layer thing_tower primary\n"

@@ -9,6 +9,7 @@
 
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
@@ -37,27 +38,25 @@ const unsigned int walk_colour = 0x00C04040, crouch_colour = 0x0040C040, jump_co
 
 void add_help_tile_sets()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    const auto plain_set = [](const std::string& name, const std::vector<unsigned int>& colours) {
-        ostrel::tools::tile_set_description set;
-        set.tile_width = 32;
-        set.tile_height = 32;
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            set.images.push_back(lantrix_test::plain_image(32, 32, colours[i]));
-            set.tiles.push_back({static_cast<unsigned short>(i), {static_cast<unsigned short>(i + 1)}});
-        }
-        lantrix_test::add_tile_set(name, set);
-    };
-    plain_set("vadev_quenna_walk", {walk_colour});
-    plain_set("vadev_quenna_crouch", {crouch_colour});
-    plain_set("vadev_quenna_jump", {jump_colour});
-    plain_set("vadev_quenna_stand", {0x00101010, stand_colour_1, 0x00202020, 0x00303030, stand_colour_4});
+    lantrix_test::add_once("help_interaction_test", [&] {
+        const auto plain_set = [](const std::string& name, const std::vector<unsigned int>& colours) {
+            ostrel::tools::tile_set_description set;
+            set.tile_width = 32;
+            set.tile_height = 32;
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                set.images.push_back(lantrix_test::plain_image(32, 32, colours[i]));
+                set.tiles.push_back({static_cast<unsigned short>(i), {static_cast<unsigned short>(i + 1)}});
+            }
+            lantrix_test::add_tile_set(name, set);
+        };
+        plain_set("vadev_quenna_walk", {walk_colour});
+        plain_set("vadev_quenna_crouch", {crouch_colour});
+        plain_set("vadev_quenna_jump", {jump_colour});
+        plain_set("vadev_quenna_stand", {0x00101010, stand_colour_1, 0x00202020, 0x00303030, stand_colour_4});
+    });
 }
 
-class help_screen : public window_test::tiled_window_fixture {
+class help_screen : public lantrix_test::tiled_window_fixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -275,9 +274,9 @@ TEST_F(help_screen, picture_of_a_missing_tile_set_is_left_out)
 
 // A display that moves the fake clock on by one step with every frame it
 // shows, and pushes the input of the step that follows the frame.
-class stepping_display : public screen_test::recording_display {
+class stepping_display : public lantrix_test::recording_display {
 public:
-    explicit stepping_display(screen_test::fake_platform& clock) : clock(clock) {}
+    explicit stepping_display(lantrix_test::fake_platform& clock) : clock(clock) {}
 
     void show_back_buffer() override
     {
@@ -290,7 +289,7 @@ public:
             throw std::runtime_error("the help is still open");
     }
 
-    screen_test::fake_platform& clock;
+    lantrix_test::fake_platform& clock;
     std::function<void(int)> before_step;
     int frames = 0;
 };

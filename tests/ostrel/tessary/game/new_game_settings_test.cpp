@@ -47,7 +47,7 @@ struct name_phase {
     std::string name;
 };
 
-class name_dialog : public window_test::tiled_window_fixture {};
+class name_dialog : public lantrix_test::tiled_window_fixture {};
 
 TEST_F(name_dialog, edits_checks_and_accepts_or_cancels_the_name)
 {
@@ -147,7 +147,7 @@ struct settings_case {
     int result;
 };
 
-class new_game_questions : public window_test::tiled_window_fixture {};
+class new_game_questions : public lantrix_test::tiled_window_fixture {};
 
 TEST_F(new_game_questions, difficulty_and_the_chapters_reached_so_far)
 {

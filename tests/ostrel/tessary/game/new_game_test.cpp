@@ -20,7 +20,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 namespace state = game::detail;
 
 // A new game begun on the test rooms, named "Newcomer", whose earlier saved

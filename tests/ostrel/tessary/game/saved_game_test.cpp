@@ -33,7 +33,7 @@ using lantrix_test::game_thing;
 using lantrix_test::hex;
 using lantrix_test::make_thing;
 using lantrix_test::read_file;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 namespace state = game::detail;
 

@@ -15,12 +15,12 @@
 namespace {
 
 using namespace ostrel::tessary;
-using window_test::scripted_input;
+using lantrix_test::scripted_input;
 
 const int down = SDLK_DOWN, accept = SDLK_RETURN, escape = SDLK_ESCAPE;
 
 // The delete menu over a per-user folder of its own.
-class delete_menu : public window_test::scripted_window_fixture {
+class delete_menu : public lantrix_test::scripted_window_fixture {
 protected:
     void SetUp() override
     {

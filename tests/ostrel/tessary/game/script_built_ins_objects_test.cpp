@@ -21,7 +21,7 @@ namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::run_game_script;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // The game tests' items with an empty inventory, in a level whose flags the

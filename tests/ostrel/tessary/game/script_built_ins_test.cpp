@@ -15,7 +15,7 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::make_entity;
 using lantrix_test::run_game_script;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 class script_built_ins : public lantrix_test::game_state_test {};

@@ -19,7 +19,7 @@ using lantrix_test::run_game_script;
 
 // Scripts whose built-ins open windows, run beneath the window driver with
 // the game tests' items and an empty inventory.
-class script_built_in_windows : public window_test::scripted_window_fixture {
+class script_built_in_windows : public lantrix_test::scripted_window_fixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -42,7 +42,7 @@ protected:
     }
 
     // The script's result, with the inputs given to the windows it opens.
-    int run(const std::string& script, const std::vector<window_test::scripted_input>& inputs)
+    int run(const std::string& script, const std::vector<lantrix_test::scripted_input>& inputs)
     {
         return run_inputs([&] { return run_game_script(script).to_int(); }, inputs);
     }

@@ -10,6 +10,7 @@
 #include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "support/add_once.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -49,23 +50,21 @@ const unsigned int corner_colour = 0x00804020, edge_colour = 0x00406080, tip_col
 
 void add_speech_tile_set()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    ostrel::tools::tile_set_description set;
-    set.tile_width = 8;
-    set.tile_height = 8;
-    for (const unsigned int colour : {corner_colour, edge_colour, tip_colour, root_colour}) {
-        std::vector<unsigned int> image = lantrix_test::plain_image(8, 8, colour);
-        image[0] = mark;
-        set.images.push_back(image);
-    }
-    set.tiles = {{0, {1}}, {1, {2}}, {2, {3}}, {3, {4}}};
-    lantrix_test::add_tile_set("speech", set);
+    lantrix_test::add_once("speech_bubble_behaviour_test", [&] {
+        ostrel::tools::tile_set_description set;
+        set.tile_width = 8;
+        set.tile_height = 8;
+        for (const unsigned int colour : {corner_colour, edge_colour, tip_colour, root_colour}) {
+            std::vector<unsigned int> image = lantrix_test::plain_image(8, 8, colour);
+            image[0] = mark;
+            set.images.push_back(image);
+        }
+        set.tiles = {{0, {1}}, {1, {2}}, {2, {3}}, {3, {4}}};
+        lantrix_test::add_tile_set("speech", set);
+    });
 }
 
-class speech_bubbles : public window_test::tiled_window_fixture {
+class speech_bubbles : public lantrix_test::tiled_window_fixture {
 protected:
     static void SetUpTestSuite()
     {

@@ -3,9 +3,9 @@
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
+#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
-#include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -36,7 +36,7 @@ std::string body_of(const bubbles& list)
 }
 
 // Bubbles lay their texts out in the game's fonts.
-class speech_bubble_stream : public window_test::window_fixture {};
+class speech_bubble_stream : public lantrix_test::window_fixture {};
 
 TEST_F(speech_bubble_stream, saves_its_fields_in_order)
 {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace ostrel::tessary;
 
-class config_row : public window_test::window_fixture {
+class config_row : public lantrix_test::window_fixture {
 protected:
     // The area the row at (40, 100) covers, a long value's overhang included.
     static std::vector<std::vector<unsigned int>> row_area() { return lantrix_test::screen_area(30, 90, 600, 40); }

@@ -17,9 +17,9 @@ using namespace ostrel::tessary;
 
 const int down = SDLK_DOWN, accept = SDLK_RETURN, escape = SDLK_ESCAPE;
 
-class config_menu_test : public window_test::scripted_window_fixture {
+class config_menu_test : public lantrix_test::scripted_window_fixture {
 protected:
-    int run(const std::vector<window_test::scripted_input>& inputs)
+    int run(const std::vector<lantrix_test::scripted_input>& inputs)
     {
         return run_inputs(
             [] {

@@ -14,13 +14,14 @@
 #include "ostrel/tessary/interaction/config_menu_item.hpp"
 #include "ostrel/tessary/interaction/window_script.hpp"
 #include "pixory/video_mode.hpp"
+#include "support/add_once.hpp"
 #include "support/config_file_section.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
-using window_test::scripted_input;
+using lantrix_test::scripted_input;
 
 // SDL's video modes, counting those set, with one window width refused.
 class counting_video_system : public pixory::video_system {
@@ -68,15 +69,13 @@ std::string display_section(const std::string& values)
 
 const int up = SDLK_UP, down = SDLK_DOWN, accept = SDLK_RETURN, cancel = SDLK_ESCAPE;
 
-class display_menu_test : public window_test::scripted_window_fixture {
+class display_menu_test : public lantrix_test::scripted_window_fixture {
 protected:
     void SetUp() override
     {
         scripted_window_fixture::SetUp();
-        static bool added = false;
-        if (!added)
-            lantrix_test::add_data_files({{"icon.bmp", lantrix_test::icon_bmp()}});
-        added = true;
+        lantrix_test::add_once("display_menu_test",
+                               [] { lantrix_test::add_data_files({{"icon.bmp", lantrix_test::icon_bmp()}}); });
     }
 
     // What holds after an input: the settings as configured and in effect,

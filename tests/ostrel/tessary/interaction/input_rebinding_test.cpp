@@ -6,7 +6,7 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 #include "support/config_file_section.hpp"
 
 namespace {
@@ -52,7 +52,7 @@ std::string expected_joystick(const written& values)
     return expected_section("joystick", input_names + Input::fire, std::end(input_names), values);
 }
 
-class input_rebinding_test : public screen_test::screen_fixture {
+class input_rebinding_test : public lantrix_test::screen_fixture {
 protected:
     // The bindings of the configuration, written before the tables are read.
     void start(const written& keyboard, const written& joystick = {})

@@ -14,8 +14,8 @@
 namespace {
 
 using namespace ostrel::tessary;
-using window_test::button;
-using window_test::scripted_input;
+using lantrix_test::button;
+using lantrix_test::scripted_input;
 
 const int up = SDLK_UP, down = SDLK_DOWN, accept = SDLK_RETURN, escape = SDLK_ESCAPE;
 
@@ -23,7 +23,7 @@ const int up = SDLK_UP, down = SDLK_DOWN, accept = SDLK_RETURN, escape = SDLK_ES
 // reaches SDL with it.
 char fake_pad;
 
-class input_settings_test : public window_test::scripted_window_fixture {
+class input_settings_test : public lantrix_test::scripted_window_fixture {
 protected:
     void TearDown() override
     {

@@ -4,7 +4,7 @@
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/interaction/interaction.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct key_collector : Interaction {
     std::vector<std::pair<int, int>> keys;
 };
 
-class input_test : public screen_test::screen_fixture {
+class input_test : public lantrix_test::screen_fixture {
 protected:
     void SetUp() override
     {

@@ -7,7 +7,7 @@
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/sound/recording_audio_backend.hpp"
 #include "ostrel/tessary/sound/sound_system.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
 namespace {
 
@@ -17,7 +17,7 @@ using namespace ostrel::tessary;
 // frame_ms of the fake clock.
 class scripted_screen : public Interaction {
 public:
-    scripted_screen(screen_test::fake_platform& clock, std::function<int(int)> on_step)
+    scripted_screen(lantrix_test::fake_platform& clock, std::function<int(int)> on_step)
         : clock(clock), on_step(std::move(on_step))
     {
     }
@@ -39,7 +39,7 @@ public:
         clock.time += frame_ms;
     }
 
-    screen_test::fake_platform& clock;
+    lantrix_test::fake_platform& clock;
     std::function<int(int)> on_step;
     std::function<void()> on_draw;
     std::uint32_t frame_ms = 5;
@@ -49,7 +49,7 @@ public:
     mutable std::vector<std::string> events;
 };
 
-class interaction_test : public screen_test::screen_fixture {
+class interaction_test : public lantrix_test::screen_fixture {
 protected:
     void SetUp() override
     {

@@ -19,7 +19,7 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::screen_pixel;
 
-class menu_window : public window_test::tiled_window_fixture {};
+class menu_window : public lantrix_test::tiled_window_fixture {};
 
 TEST_F(menu_window, extended_menu_returns_the_chosen_index_and_leaves_the_callers_selection)
 {
@@ -116,7 +116,7 @@ TEST_F(menu_window, cursor_frame_follows_the_clock_not_the_steps)
     }
 }
 
-class menu_without_tile_sets : public window_test::window_fixture {};
+class menu_without_tile_sets : public lantrix_test::window_fixture {};
 
 TEST_F(menu_without_tile_sets, missing_cursor_set_passes_the_range_error_out_of_draw)
 {

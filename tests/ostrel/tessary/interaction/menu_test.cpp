@@ -38,7 +38,7 @@ menu three_rows(int selected)
     return menu({"One", "Two", "Three"}, selected);
 }
 
-class menu_navigation : public window_test::window_fixture {
+class menu_navigation : public lantrix_test::window_fixture {
 protected:
     void run_case(const nav_case& c)
     {

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/sound/sound_fixtures.hpp"
 #include "ostrel/tessary/sound/sound_state.hpp"
 #include "ostrel/tessary/sound/sound_system.hpp"
+#include "support/add_once.hpp"
 #include "support/config_file_section.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -20,20 +21,18 @@ namespace {
 
 using namespace ostrel::tessary;
 using recorded = std::vector<std::string>;
-using sound_fixtures::on_off;
-using sound_fixtures::song_bytes;
+using lantrix_test::on_off;
+using lantrix_test::song_bytes;
 
 const int down = SDLK_DOWN, accept = SDLK_RETURN, cancel = SDLK_ESCAPE;
 
-class sound_settings_menu_test : public window_test::scripted_window_fixture {
+class sound_settings_menu_test : public lantrix_test::scripted_window_fixture {
 protected:
     void SetUp() override
     {
         scripted_window_fixture::SetUp();
-        static bool added = false;
-        if (!added)
-            lantrix_test::add_data_files({{"music/settings_menu.it", song_bytes()}});
-        added = true;
+        lantrix_test::add_once("sound_settings_menu_test",
+                               [] { lantrix_test::add_data_files({{"music/settings_menu.it", song_bytes()}}); });
         set_audio_backend(&audio);
     }
 
@@ -73,7 +72,7 @@ protected:
         if (c.song)
             music::play(music::get("settings_menu"));
         audio.calls.clear();
-        std::vector<window_test::scripted_input> inputs;
+        std::vector<lantrix_test::scripted_input> inputs;
         for (const after& a : c.inputs)
             inputs.push_back({a.sym, [this, a] {
                                   // Less the screen loop's update of every step.

@@ -65,7 +65,7 @@ std::unique_ptr<StoryBox> box_menu(const std::string& text, const std::vector<st
     return std::make_unique<StoryBoxMenu>(text, answers, 0xFF8000, nullptr);
 }
 
-class story_box_states : public window_test::window_fixture {};
+class story_box_states : public lantrix_test::window_fixture {};
 
 TEST_F(story_box_states, scripted_inputs)
 {
@@ -130,7 +130,7 @@ TEST_F(story_box_states, quotes_take_the_colour_and_the_rest_stays_yellow)
     EXPECT_EQ(lines[0], (formatted_text::line{{"say ", -1}, {"\"hi\"", 0xFF8000}, {" ok", -1}}));
 }
 
-class story_box_layout : public window_test::tiled_window_fixture {
+class story_box_layout : public lantrix_test::tiled_window_fixture {
 protected:
     Tile* portrait() const { return get_tile_set("portrait")->get_tile(0).get(); }
 };

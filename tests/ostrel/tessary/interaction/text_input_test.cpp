@@ -54,7 +54,7 @@ struct key_case {
     int expected_cursor;
 };
 
-class text_input_keys : public window_test::window_fixture {};
+class text_input_keys : public lantrix_test::window_fixture {};
 
 TEST_F(text_input_keys, edit_the_text_at_the_cursor)
 {
@@ -134,7 +134,7 @@ TEST_F(text_input_keys, keyboard_keys_reach_the_field_only_through_handle_key)
     EXPECT_EQ(field.update(), 0);
 }
 
-class text_input_drawing : public window_test::window_fixture {
+class text_input_drawing : public lantrix_test::window_fixture {
 protected:
     // Whether the 16 x 16 cell at (x, y) shows the colour exactly, and no
     // pixel of another hue than its shades and black.

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "ostrel/tessary/display/display.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/interaction.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
-namespace window_test {
+namespace lantrix_test {
 
 // The screen beneath a window under test. Its first step opens the window;
 // every frame draws a backdrop and moves the fake clock on by one step, so
@@ -18,7 +18,7 @@ namespace window_test {
 // before_step(k), which pushes the input of that step.
 class window_driver : public ostrel::tessary::Interaction {
 public:
-    window_driver(screen_test::fake_platform& clock, std::function<int()> open)
+    window_driver(lantrix_test::fake_platform& clock, std::function<int()> open)
         : clock(clock), open(std::move(open))
     {
     }
@@ -40,7 +40,7 @@ public:
         ostrel::tessary::display::draw_bar(0, 0, 640, 480, backdrop);
         if (backdrop_stripes)
             for (int x = 0; x < 640; x += 40)
-                ostrel::tessary::display::draw_bar(x, 0, 20, 480, 0x305070);
+                ostrel::tessary::display::draw_bar(x, 0, 20, 480, stripe_colour);
         clock.time += ostrel::tessary::UPDATE_MS;
         // The first frame is this screen's own, the second the window's
         // first, drawn before window step 1.
@@ -49,14 +49,16 @@ public:
             before_step(frames - 1);
     }
 
-    screen_test::fake_platform& clock;
+    lantrix_test::fake_platform& clock;
     std::function<int()> open;
     std::function<void(int)> before_step;
     // Sees the whole previous frame, before the backdrop covers it.
     std::function<void()> before_frame;
     unsigned int backdrop = lantrix_test::screen_background;
-    // Stripes over the backdrop, for screenshots.
+    // Stripes over the backdrop, for screenshots: 20 pixels wide from x = 0,
+    // every 40.
     bool backdrop_stripes = false;
+    static constexpr unsigned int stripe_colour = 0x305070;
     int result = 0;
     int max_frames = 2000;
     mutable int frames = 0;

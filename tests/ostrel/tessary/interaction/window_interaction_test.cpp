@@ -37,12 +37,12 @@ public:
     std::vector<int> keys;
 };
 
-class window_runs : public window_test::tiled_window_fixture {
+class window_runs : public lantrix_test::tiled_window_fixture {
 protected:
     // Runs the window opened by open beneath a driver; gives its result.
     int run_window(std::function<int()> open, std::function<void(int)> before_step = {})
     {
-        window_test::window_driver driver(platform, std::move(open));
+        lantrix_test::window_driver driver(platform, std::move(open));
         driver.before_step = std::move(before_step);
         driver();
         return driver.result;
@@ -181,7 +181,7 @@ TEST_F(window_runs, frame_without_its_tile_draws_only_the_black_ground)
 
 // Without any "border" set: ground only, in a process of its own, since the
 // other tests add the set to the program's data files.
-class window_without_tile_sets : public window_test::window_fixture {};
+class window_without_tile_sets : public lantrix_test::window_fixture {};
 
 TEST_F(window_without_tile_sets, frame_is_only_the_black_ground)
 {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/menu_interaction.hpp"
 #include "ostrel/tessary/interaction/story_box.hpp"
 #include "ostrel/tessary/interaction/text_box.hpp"
@@ -17,14 +18,14 @@ using namespace ostrel::tessary;
 // Leaves "message_box.bmp", "menu_window.bmp" and "story_box.bmp" in the
 // test's working folder, each a frame of the window over a backdrop of
 // stripes, for a reviewer to look at.
-class window_screenshots : public window_test::tiled_window_fixture {
+class window_screenshots : public lantrix_test::tiled_window_fixture {
 protected:
     // Runs the window, saves the frame drawn before the given step, then
     // strikes fire and releases it until the window closes.
     void shoot(const std::string& path, std::function<int()> open, int frame_step,
                std::function<void(int)> before_step = {})
     {
-        window_test::window_driver driver(platform, std::move(open));
+        lantrix_test::window_driver driver(platform, std::move(open));
         bool saved = false;
         driver.before_frame = [&] {
             if (driver.frames == frame_step + 1 && !saved) {
@@ -46,9 +47,26 @@ protected:
         EXPECT_TRUE(saved) << path;
         SDL_Surface* shot = SDL_LoadBMP(path.c_str());
         ASSERT_NE(shot, nullptr) << path;
-        EXPECT_EQ(shot->w, 640);
-        EXPECT_EQ(shot->h, 480);
+        ASSERT_EQ(shot->w, 640);
+        ASSERT_EQ(shot->h, 480);
+        // The backdrop's stripes show in the corners, around the window,
+        // whose border shows somewhere in between.
+        EXPECT_EQ(lantrix_test::surface_pixel(shot, 10, 1), lantrix_test::window_driver::stripe_colour) << path;
+        EXPECT_EQ(lantrix_test::surface_pixel(shot, 30, 1), background) << path;
+        EXPECT_EQ(lantrix_test::surface_pixel(shot, 610, 478), lantrix_test::window_driver::stripe_colour) << path;
+        EXPECT_EQ(lantrix_test::surface_pixel(shot, 630, 478), background) << path;
+        EXPECT_TRUE(shows_a_border(shot)) << path;
         SDL_FreeSurface(shot);
+    }
+
+    static bool shows_a_border(const SDL_Surface* shot)
+    {
+        for (int y = 0; y < shot->h; ++y)
+            for (int x = 0; x < shot->w; ++x)
+                for (const unsigned int colour : border_colours)
+                    if (lantrix_test::surface_pixel(shot, x, y) == colour)
+                        return true;
+        return false;
     }
 };
 

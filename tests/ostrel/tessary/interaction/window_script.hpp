@@ -19,7 +19,7 @@
 #include "window_driver.hpp"
 #include "window_test_support.hpp"
 
-namespace window_test {
+namespace lantrix_test {
 
 // One key (or joystick button) pressed for one step and then released, and
 // what must hold once its effects have settled (checked just before the next

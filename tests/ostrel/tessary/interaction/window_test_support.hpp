@@ -14,19 +14,20 @@
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/display.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
 #include "ostrel/tessary/display/showcase_scene.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
+#include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
 #include "ostrel/tessary/interaction/window_text.hpp"
 #include "pixory/display.hpp"
-#include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
+#include "support/add_once.hpp"
 #include "window_driver.hpp"
 
-namespace window_test {
+namespace lantrix_test {
 
-class window_fixture : public screen_test::screen_fixture {
+class window_fixture : public lantrix_test::screen_fixture {
 protected:
     static constexpr unsigned int background = lantrix_test::screen_background;
 
@@ -135,35 +136,33 @@ protected:
     // "portrait" whose tile 0 is a face.
     static void add_window_tile_sets()
     {
-        static bool added = false;
-        if (added)
-            return;
-        added = true;
-        ostrel::tools::tile_set_description border;
-        border.tile_width = 8;
-        border.tile_height = 8;
-        for (const unsigned int colour : border_colours)
-            border.images.push_back(lantrix_test::plain_image(8, 8, colour));
-        border.tiles = {{0, {1, 2, 3, 4, 5, 6}}, {2, {1}}};
-        lantrix_test::add_tile_set("border", border);
+        lantrix_test::add_once("window_test_support", [&] {
+            ostrel::tools::tile_set_description border;
+            border.tile_width = 8;
+            border.tile_height = 8;
+            for (const unsigned int colour : border_colours)
+                border.images.push_back(lantrix_test::plain_image(8, 8, colour));
+            border.tiles = {{0, {1, 2, 3, 4, 5, 6}}, {2, {1}}};
+            lantrix_test::add_tile_set("border", border);
 
-        ostrel::tools::tile_set_description misc;
-        misc.tile_width = 16;
-        misc.tile_height = 16;
-        for (const unsigned int colour : cursor_colours)
-            misc.images.push_back(arrow(colour));
-        std::vector<unsigned int> mark(16 * 16, 0xFF000000);
-        std::fill(mark.begin(), mark.begin() + 16 * 8, mark_colour);
-        misc.images.push_back(mark);
-        misc.tiles = {{0, {1}}, {1, {1, 2}}, {5, {3}}};
-        lantrix_test::add_tile_set("misc16x16", misc);
+            ostrel::tools::tile_set_description misc;
+            misc.tile_width = 16;
+            misc.tile_height = 16;
+            for (const unsigned int colour : cursor_colours)
+                misc.images.push_back(arrow(colour));
+            std::vector<unsigned int> mark(16 * 16, 0xFF000000);
+            std::fill(mark.begin(), mark.begin() + 16 * 8, mark_colour);
+            misc.images.push_back(mark);
+            misc.tiles = {{0, {1}}, {1, {1, 2}}, {5, {3}}};
+            lantrix_test::add_tile_set("misc16x16", misc);
 
-        ostrel::tools::tile_set_description portrait;
-        portrait.tile_width = 48;
-        portrait.tile_height = 64;
-        portrait.images.push_back(face());
-        portrait.tiles = {{0, {1}}};
-        lantrix_test::add_tile_set("portrait", portrait);
+            ostrel::tools::tile_set_description portrait;
+            portrait.tile_width = 48;
+            portrait.tile_height = 64;
+            portrait.images.push_back(face());
+            portrait.tiles = {{0, {1}}};
+            lantrix_test::add_tile_set("portrait", portrait);
+        });
     }
 
     // An arrow pointing right, filling the left half of its rows.

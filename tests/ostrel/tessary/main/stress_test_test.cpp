@@ -10,7 +10,7 @@
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
-#include "ostrel/tessary/interaction/screen_test_support.hpp"
+#include "ostrel/tessary/interaction/screen_fixture.hpp"
 #include "ostrel/tessary/sound/recording_audio_backend.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/sound/sound_state.hpp"
@@ -42,7 +42,7 @@ void add_songs()
     ASSERT_TRUE(added);
 }
 
-class stress_test_run : public screen_test::screen_fixture {
+class stress_test_run : public lantrix_test::screen_fixture {
 protected:
     void SetUp() override
     {

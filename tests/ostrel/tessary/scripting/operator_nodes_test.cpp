@@ -9,7 +9,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using namespace ostrel::tessary::testing_support;
+using namespace lantrix_test;
 
 // What a script would show for the operator function applied directly.
 std::string expected_text(const std::function<value()>& apply)

@@ -8,7 +8,7 @@
 #include "support/script_test_host.hpp"
 #include "token_test_support.hpp"
 
-namespace ostrel::tessary::testing_support {
+namespace lantrix_test {
 
 // What compiling and running a script gave: its result's text or the error,
 // the lines logged, and the host's trace of calls and assignments.
@@ -21,10 +21,10 @@ struct script_outcome {
 // Compiles the source with the test host, arguments named a, b, c ... by
 // count of values, and runs it with those values. In object context the
 // script's own object is a test object with the attribute hp = 7.
-inline script_outcome run_script(const std::string& source, const std::vector<value>& args = {},
+inline script_outcome run_script(const std::string& source, const std::vector<ostrel::tessary::value>& args = {},
                                  bool object_context = true)
 {
-    using namespace script_test;
+    using namespace ostrel::tessary;
     const std::vector<token> tokens = lexed(source, "s.txt");
     const test_compiler compiler(object_context);
     std::vector<identifier> names;

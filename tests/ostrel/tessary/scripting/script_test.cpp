@@ -5,7 +5,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using namespace ostrel::tessary::testing_support;
+using namespace lantrix_test;
 
 typedef std::vector<std::string> lines;
 
@@ -319,9 +319,9 @@ TEST(script, nesting_that_scripts_use_is_accepted)
 TEST(script, string_literal_is_one_object_and_list_display_a_new_one_each_run)
 {
     const std::vector<token> tokens = lexed("return a ? \"s\" : []\n");
-    const script_test::test_compiler compiler(false);
+    const lantrix_test::test_compiler compiler(false);
     const Script script = compiler(tokens.begin(), tokens.end() - 1, {identifier("a")});
-    script_test::test_context context;
+    lantrix_test::test_context context;
     const value s1 = script(context, {value(1)}), s2 = script(context, {value(1)});
     const value l1 = script(context, {value(0)}), l2 = script(context, {value(0)});
     EXPECT_EQ(s1.to_string(), "s");
@@ -333,9 +333,9 @@ TEST(script, string_literal_is_one_object_and_list_display_a_new_one_each_run)
 TEST(script, each_run_starts_with_fresh_locals)
 {
     const std::vector<token> tokens = lexed("if a: x = 5\nreturn x\n");
-    const script_test::test_compiler compiler(false);
+    const lantrix_test::test_compiler compiler(false);
     const Script script = compiler(tokens.begin(), tokens.end() - 1, {identifier("a")});
-    script_test::test_context context;
+    lantrix_test::test_context context;
     EXPECT_EQ(script(context, {value(1)}).to_int(), 5);
     EXPECT_EQ(script(context, {value(0)}).to_int(), 0);
     EXPECT_EQ(context.local_vars.size(), 2u);
@@ -344,9 +344,9 @@ TEST(script, each_run_starts_with_fresh_locals)
 TEST(script, a_run_after_a_failed_run_is_not_taken_for_a_return)
 {
     const std::vector<token> tokens = lexed("if a: return 1 / 0\nreturn 2\n");
-    const script_test::test_compiler compiler(false);
+    const lantrix_test::test_compiler compiler(false);
     const Script script = compiler(tokens.begin(), tokens.end() - 1, {identifier("a")});
-    script_test::test_context context;
+    lantrix_test::test_context context;
     EXPECT_THROW(script(context, {value(1)}), scripting_error);
     EXPECT_EQ(script(context, {value(0)}).to_int(), 2);
 }
@@ -354,9 +354,9 @@ TEST(script, a_run_after_a_failed_run_is_not_taken_for_a_return)
 TEST(script_death, running_with_the_wrong_argument_count_or_without_code)
 {
     const std::vector<token> tokens = lexed("return a\n");
-    const script_test::test_compiler compiler(false);
+    const lantrix_test::test_compiler compiler(false);
     const Script script = compiler(tokens.begin(), tokens.end() - 1, {identifier("a")});
-    script_test::test_context context;
+    lantrix_test::test_context context;
     EXPECT_DEATH(script(context, {}), "failed assertion `args.size\\(\\) == unsigned\\(this->num_args\\)'");
     EXPECT_DEATH(Script()(context, {}), "failed assertion `!!this->code'");
     EXPECT_DEATH(Script(code_ptr(), 2, 1), "failed assertion `a >= 0 && a <= n'");

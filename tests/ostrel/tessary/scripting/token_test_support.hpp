@@ -9,23 +9,24 @@
 
 #include "ostrel/tessary/scripting/lexer.hpp"
 
-namespace ostrel::tessary::testing_support {
+namespace lantrix_test {
 
 // "KIND text (line,column)", the text only for kinds that have one.
-inline std::string brief(const token& t)
+inline std::string brief(const ostrel::tessary::token& t)
 {
     std::ostringstream out;
-    out << token_type_name(t.type);
+    using ostrel::tessary::token;
+    out << ostrel::tessary::token_type_name(t.type);
     if (t.type == token::SYMBOL || t.type == token::WORD || t.type == token::STRING)
         out << ' ' << t.text;
     out << " (" << t.line << ',' << t.column << ')';
     return out.str();
 }
 
-inline std::vector<std::string> brief(const std::vector<token>& tokens)
+inline std::vector<std::string> brief(const std::vector<ostrel::tessary::token>& tokens)
 {
     std::vector<std::string> result;
-    for (const token& t : tokens)
+    for (const ostrel::tessary::token& t : tokens)
         result.push_back(brief(t));
     return result;
 }
@@ -43,10 +44,10 @@ std::vector<std::string> logged_lines(Action action)
     return lines;
 }
 
-inline std::vector<token> lexed(const std::string& text, const std::string& file = "t.txt")
+inline std::vector<ostrel::tessary::token> lexed(const std::string& text, const std::string& file = "t.txt")
 {
-    std::vector<token> tokens;
-    lex(text, tokens, file);
+    std::vector<ostrel::tessary::token> tokens;
+    ostrel::tessary::lex(text, tokens, file);
     return tokens;
 }
 

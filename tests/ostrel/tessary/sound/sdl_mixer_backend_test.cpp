@@ -12,11 +12,11 @@
 namespace {
 
 using namespace ostrel::tessary;
-using sound_fixtures::stereo_stream;
+using lantrix_test::stereo_stream;
 
-using sound_fixtures::audio_driver;
-using sound_fixtures::disk_audio;
-using sound_fixtures::frames_per_second;
+using lantrix_test::audio_driver;
+using lantrix_test::disk_audio;
+using lantrix_test::frames_per_second;
 
 // Lets the mixer run for that much sound, then closes the system.
 stereo_stream record(disk_audio& disk, std::unique_ptr<audio_system>& system, double seconds)
@@ -46,8 +46,8 @@ audio_sound* make_sound(audio_system& system, const std::string& bytes, sound_ki
     return sound;
 }
 
-using sound_fixtures::first_sound;
-using sound_fixtures::peak;
+using lantrix_test::first_sound;
+using lantrix_test::peak;
 
 // Starts the effect paused on a free channel.
 audio_channel* start_paused(audio_system& system, audio_sound* sound)
@@ -70,7 +70,7 @@ TEST(sdl_mixer_backend, each_ear_hears_its_share_of_volume_and_pan)
         {float(128.0 / 255), -0.5f, 128.0 / 255, 64.0 / 255},
         {float(100.0 / 255), 0, 100.0 / 255, 100.0 / 255},
     };
-    const std::string beep_bytes = sound_fixtures::ogg_beep();
+    const std::string beep_bytes = lantrix_test::ogg_beep();
     for (const row& r : rows) {
         disk_audio disk;
         auto system = open_system();
@@ -98,7 +98,7 @@ TEST(sdl_mixer_backend, a_channel_starts_centred_at_full_volume_on_every_play)
     disk_audio disk;
     auto system = open_system();
     ASSERT_TRUE(system);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(), sound_kind::effect);
+    audio_sound* beep = make_sound(*system, lantrix_test::ogg_beep(), sound_kind::effect);
     audio_channel* first = start_paused(*system, beep);
     system->set_volume(first, 0.2f);
     system->set_pan(first, -1.0f);
@@ -119,7 +119,7 @@ TEST(sdl_mixer_backend, song_is_audible_and_starts_again_after_its_end)
     auto system = open_system();
     ASSERT_TRUE(system);
     audio_sound* song =
-        make_sound(*system, sound_fixtures::impulse_tracker_song(), sound_kind::song);
+        make_sound(*system, lantrix_test::impulse_tracker_song(), sound_kind::song);
     audio_channel* channel = nullptr;
     ASSERT_EQ(system->play_sound(nullptr, song, false, channel), audio_ok);
     ASSERT_NE(channel, nullptr);
@@ -170,7 +170,7 @@ TEST(sdl_mixer_backend, sound_played_paused_waits_for_unpausing)
 {
     auto system = open_system();
     ASSERT_TRUE(system);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(2), sound_kind::effect);
+    audio_sound* beep = make_sound(*system, lantrix_test::ogg_beep(2), sound_kind::effect);
     audio_channel* channel = start_paused(*system, beep);
     EXPECT_EQ(Mix_Paused(-1), 1);
     system->set_paused(channel, false);
@@ -184,7 +184,7 @@ TEST(sdl_mixer_backend, master_group_pauses_the_device_and_keeps_channel_flags)
 {
     auto system = open_system();
     ASSERT_TRUE(system);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(2), sound_kind::effect);
+    audio_sound* beep = make_sound(*system, lantrix_test::ogg_beep(2), sound_kind::effect);
     audio_channel* channel = nullptr;
     system->play_sound(nullptr, beep, false, channel);
     audio_group* group = nullptr;
@@ -202,7 +202,7 @@ TEST(sdl_mixer_backend, when_every_channel_is_busy_the_oldest_makes_way)
     auto system = open_system();
     ASSERT_TRUE(system);
     system->init(2);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(3), sound_kind::effect);
+    audio_sound* beep = make_sound(*system, lantrix_test::ogg_beep(3), sound_kind::effect);
     audio_channel* channels[3] = {};
     for (auto& c : channels) {
         ASSERT_EQ(system->play_sound(nullptr, beep, false, c), audio_ok);
@@ -218,7 +218,7 @@ TEST(sdl_mixer_backend, reusing_a_channel_plays_on_that_channel)
 {
     auto system = open_system();
     ASSERT_TRUE(system);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(), sound_kind::effect);
+    audio_sound* beep = make_sound(*system, lantrix_test::ogg_beep(), sound_kind::effect);
     audio_channel *first = nullptr, *other = nullptr, *again = nullptr;
     system->play_sound(nullptr, beep, false, first);
     system->play_sound(nullptr, beep, false, other);
@@ -230,7 +230,7 @@ TEST(sdl_mixer_backend, foreign_or_released_handles_are_refused)
 {
     auto system = open_system();
     ASSERT_TRUE(system);
-    audio_sound* beep = make_sound(*system, sound_fixtures::ogg_beep(), sound_kind::effect);
+    audio_sound* beep = make_sound(*system, lantrix_test::ogg_beep(), sound_kind::effect);
     EXPECT_EQ(system->release_sound(beep), audio_ok);
     EXPECT_EQ(system->release_sound(beep), audio_error_invalid_handle);
     audio_channel* channel = reinterpret_cast<audio_channel*>(1);

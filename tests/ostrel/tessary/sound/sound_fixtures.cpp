@@ -13,7 +13,7 @@
 
 #include "sound_write/ogg_vorbis.hpp"
 
-namespace sound_fixtures {
+namespace lantrix_test {
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sound_fixtures {
+namespace lantrix_test {
 
 // An Ogg Vorbis file of a mono 440 Hz sine at half amplitude.
 std::string ogg_beep(double seconds = 0.5);

@@ -21,8 +21,8 @@ namespace {
 
 using namespace ostrel::tessary;
 using recorded = std::vector<std::string>;
-using sound_fixtures::on_off;
-using sound_fixtures::song_bytes;
+using lantrix_test::on_off;
+using lantrix_test::song_bytes;
 
 void add_song_to_data_files()
 {

@@ -18,12 +18,12 @@ namespace {
 
 using namespace ostrel::tessary;
 using recorded = std::vector<std::string>;
-using sound_fixtures::song_bytes;
+using lantrix_test::song_bytes;
 
 // The data files of these tests, put into the game's archive set once.
 const std::string& beep_bytes()
 {
-    static const std::string bytes = sound_fixtures::ogg_beep();
+    static const std::string bytes = lantrix_test::ogg_beep();
     return bytes;
 }
 
@@ -396,24 +396,24 @@ TEST_F(sound_test, a_second_sound_system_while_audio_is_open_is_refused)
 TEST_F(sound_test, effect_at_full_left_through_sdl_mixer_is_heard_on_the_left_only)
 {
     set_audio_backend(nullptr);
-    sound_fixtures::disk_audio disk;
+    lantrix_test::disk_audio disk;
     open_audio();
     ASSERT_NE(sound_sys, nullptr);
     get_sound("beep")->play(255, 0);
-    sound_fixtures::stereo_stream s = disk.record(1.5, close_audio);
-    EXPECT_GT(sound_fixtures::peak(s.left), 12000);
-    EXPECT_EQ(sound_fixtures::peak(s.right), 0);
+    lantrix_test::stereo_stream s = disk.record(1.5, close_audio);
+    EXPECT_GT(lantrix_test::peak(s.left), 12000);
+    EXPECT_EQ(lantrix_test::peak(s.right), 0);
 }
 
 TEST_F(sound_test, current_song_through_sdl_mixer_is_audible)
 {
     set_audio_backend(nullptr);
-    sound_fixtures::disk_audio disk;
+    lantrix_test::disk_audio disk;
     open_audio();
     ASSERT_NE(sound_sys, nullptr);
     music::play(music::get("song"));
-    sound_fixtures::stereo_stream s = disk.record(1.5, close_audio);
-    EXPECT_GT(sound_fixtures::peak(s.left, sound_fixtures::first_sound(s)), 1000);
+    lantrix_test::stereo_stream s = disk.record(1.5, close_audio);
+    EXPECT_GT(lantrix_test::peak(s.left, lantrix_test::first_sound(s)), 1000);
 }
 
 }

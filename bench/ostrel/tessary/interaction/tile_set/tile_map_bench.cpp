@@ -19,6 +19,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "pixory/sw_render_bitmap.hpp"
 #include "res_pack/res_packer.hpp"
+#include "support/add_once.hpp"
 #include "tile_map_write/tile_map_writer.hpp"
 #include "tile_set_write/tile_set_writer.hpp"
 
@@ -49,41 +50,39 @@ unsigned int tile_pixel(int image, int x, int y)
 // tile-set cache, and the log in a temporary folder: once per run.
 void add_bench_map()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    char folder[] = "/tmp/tile_map_bench_XXXXXX";
-    if (mkdtemp(folder))
-        set_user_dir(folder);
-    // The SDL owner starts SDL, so the video driver is chosen before it.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    static sdl_system sdl;
-    lantrix_bench::software_screen();
+    lantrix_test::add_once("tile_map_bench", [&] {
+        char folder[] = "/tmp/tile_map_bench_XXXXXX";
+        if (mkdtemp(folder))
+            set_user_dir(folder);
+        // The SDL owner starts SDL, so the video driver is chosen before it.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        static sdl_system sdl;
+        lantrix_bench::software_screen();
 
-    ostrel::tools::tile_set_description set{1, tile_size, tile_size, {}, {}};
-    for (int image = 0; image < 4; ++image) {
-        std::vector<unsigned int> pixels;
-        for (int y = 0; y < tile_size; ++y)
-            for (int x = 0; x < tile_size; ++x)
-                pixels.push_back(tile_pixel(image, x, y));
-        set.images.push_back(pixels);
-        set.tiles.push_back({static_cast<unsigned short>(image), {static_cast<unsigned short>(image + 1)}});
-    }
-    ostrel::tools::tile_map_source map;
-    map.tile_set = "bench_tiles";
-    map.width = map_width;
-    map.height = map_height;
-    map.cells.resize(map_width * map_height);
-    for (ostrel::tools::tile_map_cell& cell : map.cells) {
-        cell.layers = {1, 2, 3, 4};
-        cell.split = 2;
-    }
-    static const std::string block = ostrel::tools::pack_memory_res_archive({
-        {"tilesets/bench_tiles.tessary_tileset", ostrel::tools::write_tile_set(set)},
-        {"maps/bench_map.tessary_map", ostrel::tools::write_tile_map(map)},
+        ostrel::tools::tile_set_description set{1, tile_size, tile_size, {}, {}};
+        for (int image = 0; image < 4; ++image) {
+            std::vector<unsigned int> pixels;
+            for (int y = 0; y < tile_size; ++y)
+                for (int x = 0; x < tile_size; ++x)
+                    pixels.push_back(tile_pixel(image, x, y));
+            set.images.push_back(pixels);
+            set.tiles.push_back({static_cast<unsigned short>(image), {static_cast<unsigned short>(image + 1)}});
+        }
+        ostrel::tools::tile_map_source map;
+        map.tile_set = "bench_tiles";
+        map.width = map_width;
+        map.height = map_height;
+        map.cells.resize(map_width * map_height);
+        for (ostrel::tools::tile_map_cell& cell : map.cells) {
+            cell.layers = {1, 2, 3, 4};
+            cell.split = 2;
+        }
+        static const std::string block = ostrel::tools::pack_memory_res_archive({
+            {"tilesets/bench_tiles.tessary_tileset", ostrel::tools::write_tile_set(set)},
+            {"maps/bench_map.tessary_map", ostrel::tools::write_tile_map(map)},
+        });
+        data_files.add_memory_archive(block.data(), static_cast<int>(block.size()));
     });
-    data_files.add_memory_archive(block.data(), static_cast<int>(block.size()));
 }
 
 void open_at_zoom(int zoom)

@@ -9,6 +9,7 @@
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "support/add_once.hpp"
 #include "test_creature.hpp"
 
 namespace {
@@ -27,27 +28,25 @@ constexpr unsigned int clear = 0xFF000000;
 // opaque tile of 256 pixels.
 void add_burst_tiles()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    ostrel::tools::tile_set_description set;
-    set.tile_width = 16;
-    set.tile_height = 16;
-    std::vector<unsigned int> pattern(256, opaque);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if ((x < 8 && y < 8) || (x >= 8 && x < 12 && y >= 8 && y < 12))
-                pattern[x + 16 * y] = clear;
-    set.images = {std::vector<unsigned int>(256, opaque), pattern};
-    for (unsigned short i = 0; i < 2; ++i) {
-        ostrel::tools::tile_set_tile tile;
-        tile.slot = i;
-        tile.frames = {static_cast<unsigned short>(i + 1)};
-        set.tiles.push_back(tile);
-    }
-    lantrix_test::add_data_files({{"tilesets/burst_tiles.tessary_tileset", ostrel::tools::write_tile_set(set)}});
-    lantrix_test::add_tile_set("burst_big", 256, 256, {opaque});
+    lantrix_test::add_once("creature_hits_test", [&] {
+        ostrel::tools::tile_set_description set;
+        set.tile_width = 16;
+        set.tile_height = 16;
+        std::vector<unsigned int> pattern(256, opaque);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if ((x < 8 && y < 8) || (x >= 8 && x < 12 && y >= 8 && y < 12))
+                    pattern[x + 16 * y] = clear;
+        set.images = {std::vector<unsigned int>(256, opaque), pattern};
+        for (unsigned short i = 0; i < 2; ++i) {
+            ostrel::tools::tile_set_tile tile;
+            tile.slot = i;
+            tile.frames = {static_cast<unsigned short>(i + 1)};
+            set.tiles.push_back(tile);
+        }
+        lantrix_test::add_data_files({{"tilesets/burst_tiles.tessary_tileset", ostrel::tools::write_tile_set(set)}});
+        lantrix_test::add_tile_set("burst_big", 256, 256, {opaque});
+    });
 }
 
 class creature_hits : public lantrix_test::effects_test {

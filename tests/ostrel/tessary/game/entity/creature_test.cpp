@@ -8,6 +8,7 @@
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "support/add_once.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 #include "test_creature.hpp"
@@ -93,26 +94,24 @@ protected:
     void SetUp() override
     {
         level_test::SetUp();
-        static bool added = false;
-        if (added)
-            return;
-        added = true;
-        ostrel::tools::tile_set_description set;
-        set.tile_width = 8;
-        set.tile_height = 8;
-        std::vector<unsigned int> column(64, 0xFF000000), row(64, 0xFF000000);
-        for (int i = 0; i < 8; ++i) {
-            column[8 * i] = 0x00FF0000;
-            row[i] = 0x0000FF00;
-        }
-        set.images = {column, row};
-        for (unsigned short i = 0; i < 2; ++i) {
-            ostrel::tools::tile_set_tile tile;
-            tile.slot = i;
-            tile.frames = {static_cast<unsigned short>(i + 1)};
-            set.tiles.push_back(tile);
-        }
-        lantrix_test::add_data_files({{"tilesets/creature_parts.tessary_tileset", ostrel::tools::write_tile_set(set)}});
+        lantrix_test::add_once("creature_test", [&] {
+            ostrel::tools::tile_set_description set;
+            set.tile_width = 8;
+            set.tile_height = 8;
+            std::vector<unsigned int> column(64, 0xFF000000), row(64, 0xFF000000);
+            for (int i = 0; i < 8; ++i) {
+                column[8 * i] = 0x00FF0000;
+                row[i] = 0x0000FF00;
+            }
+            set.images = {column, row};
+            for (unsigned short i = 0; i < 2; ++i) {
+                ostrel::tools::tile_set_tile tile;
+                tile.slot = i;
+                tile.frames = {static_cast<unsigned short>(i + 1)};
+                set.tiles.push_back(tile);
+            }
+            lantrix_test::add_data_files({{"tilesets/creature_parts.tessary_tileset", ostrel::tools::write_tile_set(set)}});
+        });
     }
 };
 

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 
 TEST(damage_name_to_num, numbers_the_nine_damage_types_and_logs_any_other_name)
 {

@@ -15,6 +15,7 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
+#include "support/add_once.hpp"
 #include "target_entity.hpp"
 
 namespace lantrix_test {
@@ -29,52 +30,50 @@ constexpr int ceiling_bottom = 10 * 32;
 
 inline void add_effects_data()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    add_tile_set("effect_tiles", 8, 6, {0xFFFFFF, 0x00FF00});
-    add_data_files({{"particles.txt",
-                     "particle drift:\n  frames 100\n  gravity 1\n  friction 4\n"
-                     "particle slowing:\n  frames 100\n  friction 1\n"
-                     "particle bouncer:\n  frames 100\n  gravity 2\n  bounce 4\n"
-                     "particle hard:\n  frames 100\n  bounce 8\n"
-                     "particle dead:\n  frames 100\n  bounce 0\n"
-                     "particle halt:\n  frames 100\n  friction 16\n  gravity 1\n"
-                     "particle none:\n  frames 0\n"
-                     "particle one:\n  frames 1\n"
-                     "particle fade:\n  frames 30\n  fade_frames 9\n  appearance effect_tiles 1\n  z 7\n"
-                     // What creatures emit.
-                     "particle blood:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
-                     "particle gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
-                     "particle acid_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
-                     "particle white_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
-                     "particle black_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
-                     "particle ash:\n  frames 20\n  appearance effect_tiles 0\n"
-                     "particle frozen_shard:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"},
-                    {"missiles.txt",
-                     "missile dart:\n  width 8\n  height 4\n  damage 5 fire\n  appearance effect_tiles 0\n"
-                     "missile arc:\n  width 4\n  height 4\n  gravity\n"
-                     "missile buoy:\n  width 4\n  height 4\n  gravity\n  float\n"
-                     "missile drifter:\n  width 4\n  height 4\n  float\n"
-                     "missile spinner:\n  width 32\n  height 8\n  rotate\n"
-                     "missile spin_mirror:\n  width 32\n  height 8\n  rotate\n  mirror\n"
-                     "missile flip:\n  width 4\n  height 4\n  mirror vert\n"
-                     "missile diver:\n  width 4\n  height 4\n  underwater\n"
-                     // What downward light beams throw.
-                     "missile LIGHT_SPARK:\n  width 4\n  height 4\n  gravity\n"
-                     // The heroine's spells; "MINOR_SPARK_3" is missing on
-                     // purpose.
-                     "missile SNOWBALL:\n  width 4\n  height 4\n  damage 2 cold\n"
-                     "missile SPARK:\n  width 4\n  height 4\n"
-                     "missile FLAME_DART:\n  width 4\n  height 4\n"
-                     "missile VERT_COLD_BLAST:\n  width 4\n  height 4\n"
-                     "missile HORIZ_COLD_BLAST:\n  width 4\n  height 4\n"
-                     "missile LIGHTNING_BALL:\n  width 4\n  height 4\n"
-                     "missile DARK_BOLT:\n  width 4\n  height 4\n"
-                     "missile MINOR_SPARK_0:\n  width 4\n  height 4\n"
-                     "missile MINOR_SPARK_1:\n  width 4\n  height 4\n"
-                     "missile MINOR_SPARK_2:\n  width 4\n  height 4\n"}});
+    lantrix_test::add_once("effects_fixture", [&] {
+        add_tile_set("effect_tiles", 8, 6, {0xFFFFFF, 0x00FF00});
+        add_data_files({{"particles.txt",
+                         "particle drift:\n  frames 100\n  gravity 1\n  friction 4\n"
+                         "particle slowing:\n  frames 100\n  friction 1\n"
+                         "particle bouncer:\n  frames 100\n  gravity 2\n  bounce 4\n"
+                         "particle hard:\n  frames 100\n  bounce 8\n"
+                         "particle dead:\n  frames 100\n  bounce 0\n"
+                         "particle halt:\n  frames 100\n  friction 16\n  gravity 1\n"
+                         "particle none:\n  frames 0\n"
+                         "particle one:\n  frames 1\n"
+                         "particle fade:\n  frames 30\n  fade_frames 9\n  appearance effect_tiles 1\n  z 7\n"
+                         // What creatures emit.
+                         "particle blood:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                         "particle gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                         "particle acid_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                         "particle white_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                         "particle black_gib:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"
+                         "particle ash:\n  frames 20\n  appearance effect_tiles 0\n"
+                         "particle frozen_shard:\n  frames 20\n  gravity 1\n  appearance effect_tiles 0\n"},
+                        {"missiles.txt",
+                         "missile dart:\n  width 8\n  height 4\n  damage 5 fire\n  appearance effect_tiles 0\n"
+                         "missile arc:\n  width 4\n  height 4\n  gravity\n"
+                         "missile buoy:\n  width 4\n  height 4\n  gravity\n  float\n"
+                         "missile drifter:\n  width 4\n  height 4\n  float\n"
+                         "missile spinner:\n  width 32\n  height 8\n  rotate\n"
+                         "missile spin_mirror:\n  width 32\n  height 8\n  rotate\n  mirror\n"
+                         "missile flip:\n  width 4\n  height 4\n  mirror vert\n"
+                         "missile diver:\n  width 4\n  height 4\n  underwater\n"
+                         // What downward light beams throw.
+                         "missile LIGHT_SPARK:\n  width 4\n  height 4\n  gravity\n"
+                         // The heroine's spells; "MINOR_SPARK_3" is missing on
+                         // purpose.
+                         "missile SNOWBALL:\n  width 4\n  height 4\n  damage 2 cold\n"
+                         "missile SPARK:\n  width 4\n  height 4\n"
+                         "missile FLAME_DART:\n  width 4\n  height 4\n"
+                         "missile VERT_COLD_BLAST:\n  width 4\n  height 4\n"
+                         "missile HORIZ_COLD_BLAST:\n  width 4\n  height 4\n"
+                         "missile LIGHTNING_BALL:\n  width 4\n  height 4\n"
+                         "missile DARK_BOLT:\n  width 4\n  height 4\n"
+                         "missile MINOR_SPARK_0:\n  width 4\n  height 4\n"
+                         "missile MINOR_SPARK_1:\n  width 4\n  height 4\n"
+                         "missile MINOR_SPARK_2:\n  width 4\n  height 4\n"}});
+    });
 }
 
 // A saved game's stream holding the entity.

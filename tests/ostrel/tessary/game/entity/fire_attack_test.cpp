@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "support/add_once.hpp"
 #include "target_entity.hpp"
 
 namespace {
@@ -172,10 +173,7 @@ TEST_F(fire_attacks, come_back_from_a_saved_game_with_height_and_speed_before_th
 
 TEST_F(fire_attacks, draw_the_top_rows_of_their_sprite_as_high_as_they_are)
 {
-    static bool added = false;
-    if (!added)
-        lantrix_test::add_tile_set("inferno", 32, 128, {0xFF8000});
-    added = true;
+    lantrix_test::add_once("inferno", [] { lantrix_test::add_tile_set("inferno", 32, 128, {0xFF8000}); });
     pixory::display the_display;
     the_display.open(lantrix_test::software_settings());
     display::draw_bar(0, 0, 640, 480, lantrix_test::screen_background);

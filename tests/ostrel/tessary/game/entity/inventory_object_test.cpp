@@ -97,7 +97,7 @@ TEST_F(pickups, are_the_size_of_their_picture_centred_and_drawn_with_the_games_f
 TEST_F(pickups, of_an_item_without_a_picture_take_32_pixels_log_it_once_and_draw_nothing)
 {
     const ptr<InventoryObject> p = make(100, 50, "NO_PICTURE");
-    const lines log = testing_support::logged_lines([&] {
+    const lines log = lantrix_test::logged_lines([&] {
         EXPECT_EQ(std::make_pair(p->get_width(), p->get_height()), std::make_pair(32, 32));
         EXPECT_EQ(make(10, 10, "NO_PICTURE")->get_x_offset(), 16);
     });
@@ -210,7 +210,7 @@ TEST_F(pickups, a_saved_item_the_table_lacks_is_a_damaged_stream)
     // The same length, so the stream stays whole.
     stream.replace(stream.find("PLAIN"), 5, "PLANE");
     std::string error;
-    const lines log = testing_support::logged_lines([&] {
+    const lines log = lantrix_test::logged_lines([&] {
         try {
             loaded<InventoryObject>(stream);
         } catch (const deserializer::error& e) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "monster_script_fixture.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/fire_attack.hpp"
 
 namespace {
@@ -109,8 +109,8 @@ TEST_F(monster_functions, event_gives_the_notify_code_and_0_elsewhere)
     const ptr<Monster> m = make("on notify: log(\"%s %s\", event(), arg)\n"
                                 "on interact: log(\"%s\", event())\n",
                                 100, 200);
-    EXPECT_EQ(ostrel::tessary::testing_support::logged_lines([&] { m->notify(7, 2); }), lines{"7 2"});
-    EXPECT_EQ(ostrel::tessary::testing_support::logged_lines([&] { m->notify(3, -1); }), lines{"3 -1"});
+    EXPECT_EQ(lantrix_test::logged_lines([&] { m->notify(7, 2); }), lines{"7 2"});
+    EXPECT_EQ(lantrix_test::logged_lines([&] { m->notify(3, -1); }), lines{"3 -1"});
     EXPECT_EQ(interact(*m), lines{"0"});
 }
 

@@ -71,7 +71,7 @@ protected:
     static std::vector<std::string> interact(ostrel::tessary::Monster& m)
     {
         std::vector<std::string> kept;
-        for (const std::string& line : ostrel::tessary::testing_support::logged_lines([&] { m.interact(); }))
+        for (const std::string& line : lantrix_test::logged_lines([&] { m.interact(); }))
             if (line.rfind("Loading ", 0) != 0)
                 kept.push_back(line);
         return kept;

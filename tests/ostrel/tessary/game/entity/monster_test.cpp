@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
@@ -24,7 +24,7 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::bytes;
 using lantrix_test::target_entity;
-using ostrel::tessary::testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // The heroine of these tests. Her script methods let a monster's handlers

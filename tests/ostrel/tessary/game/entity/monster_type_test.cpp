@@ -14,7 +14,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // Reads the text as the type "t" and gives the lines logged meanwhile.

@@ -160,7 +160,7 @@ TEST_F(particles, a_saved_type_that_the_table_lacks_is_a_damaged_stream)
     deserializer d(stream, "savegame");
     ptr<entity> read;
     std::string error;
-    const lines log = ostrel::tessary::testing_support::logged_lines([&] {
+    const lines log = lantrix_test::logged_lines([&] {
         try {
             d >> read;
         } catch (const deserializer::error& e) {

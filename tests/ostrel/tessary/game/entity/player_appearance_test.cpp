@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "heroine_fixture.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
@@ -201,12 +202,10 @@ public:
 
 TEST_F(player_appearance, she_is_drawn_free_of_the_levels_style_and_mirrored_when_facing_left)
 {
-    static bool added = false;
-    if (!added) {
+    lantrix_test::add_once("player_appearance_test", [&] {
         add_tile_set("young_quenna_stand", 64, 64, std::vector<unsigned int>(9, 0x4080C0));
         add_tile_set("ice_magic", 32, 32, {0xE0F0FF});
-        added = true;
-    }
+    });
     pixory::display the_display;
     the_display.open(software_settings());
     drawing_game drawing;

@@ -343,7 +343,7 @@ TEST_F(player_magic, under_water_the_lightning_ball_throws_8_sparks_and_a_missin
         game.calls.clear();
         place(wet_x);
         about_to_release(4);
-        const lines now = testing_support::logged_lines([&] { step(); });
+        const lines now = lantrix_test::logged_lines([&] { step(); });
         logged.insert(logged.end(), now.begin(), now.end());
         // From 16 below her anchor, moved 20 pixels across and 38 along
         // their flight: the spark down would end in the floor, and

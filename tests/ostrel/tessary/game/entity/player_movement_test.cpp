@@ -522,7 +522,7 @@ TEST_F(player_doors, a_door_with_a_key_opens_only_while_she_carries_it_and_keeps
         const ptr<Player> p = heroine(176);
         const ptr<listener> other = listening(true);
         game.calls.clear();
-        lines log = testing_support::logged_lines([&] { run(*p, up_key); });
+        lines log = lantrix_test::logged_lines([&] { run(*p, up_key); });
         EXPECT_EQ(p->move_state, c.state) << c.key << c.count;
         EXPECT_EQ(p->look_state, 3) << c.key << c.count;
         EXPECT_EQ(sounds(), std::vector<std::string>{c.sound}) << c.key << c.count;

@@ -241,7 +241,7 @@ TEST_F(player_state, each_level_entry_calls_the_shadow_companion_while_it_is_set
     EXPECT_TRUE(game::get_objects().empty());
     // Without its file she comes alone, and the game goes on.
     game.vars["player_shadow"] = 5;
-    const lines log = testing_support::logged_lines([&] { p->entered(); });
+    const lines log = lantrix_test::logged_lines([&] { p->entered(); });
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("cre0704b"), std::string::npos);
     EXPECT_TRUE(game::get_objects().empty());

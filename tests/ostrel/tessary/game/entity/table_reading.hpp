@@ -16,7 +16,7 @@ namespace lantrix_test {
 template <class Table>
 std::vector<std::string> read_table(const std::string& text, std::optional<Table>& table)
 {
-    return ostrel::tessary::testing_support::logged_lines([&] { table.emplace(text); });
+    return lantrix_test::logged_lines([&] { table.emplace(text); });
 }
 
 // A table read from a text that logs nothing.

@@ -117,7 +117,7 @@ TEST_F(inventory_stream, damaged_streams_leave_the_inventory_as_it_was)
         inventory = Inventory();
         inventory.items[gold] = {12, false};
         std::string error;
-        EXPECT_EQ(testing_support::logged_lines([&] { error = load(stream_with(c.body)); }), c.log);
+        EXPECT_EQ(lantrix_test::logged_lines([&] { error = load(stream_with(c.body)); }), c.log);
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(inventory.items[gold].count, 12);
         EXPECT_EQ(inventory.items[plain].count, 0);

@@ -25,7 +25,7 @@ constexpr unsigned int white = 0xFFFFFF;
 
 // Windows over the test's own inventory, with the item scripts' game
 // variables.
-class item_windows : public window_test::scripted_window_fixture {
+class item_windows : public lantrix_test::scripted_window_fixture {
 protected:
     // Presses and releases a key, the window stepping while it is held.
     static int press(BaseInventoryMenu& menu, int sym)

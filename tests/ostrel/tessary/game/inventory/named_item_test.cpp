@@ -27,7 +27,7 @@ TEST_F(named_items, count_and_wear_like_the_inventory)
 TEST_F(named_items, missing_from_the_table_count_0_are_never_worn_and_are_logged_once)
 {
     const Inventory before = inventory;
-    lines log = testing_support::logged_lines([&] {
+    lines log = lantrix_test::logged_lines([&] {
         const named_item ring("RING_NOWHERE");
         EXPECT_EQ(ring.number(), -1);
         EXPECT_EQ(ring.count_in(inventory), 0);

@@ -12,6 +12,7 @@
 
 #include "level_fixtures.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
+#include "support/add_once.hpp"
 
 namespace lantrix_test {
 
@@ -70,9 +71,7 @@ inline std::string cells(int w, int h, int (*code)(int x, int y))
 inline boost::shared_ptr<ostrel::tessary::Level> fixture_room()
 {
     using namespace fixture_room_detail;
-    static bool added = false;
-    if (!added) {
-        added = true;
+    lantrix_test::add_once("fixture_room", [&] {
         add_fixture_tiles();
         // Sky: one tile row per band, 30 cells wide for parallax.
         add_map("fixture_sky", "tileset fixture_tiles\nsize 30 15\nlayer 0"
@@ -102,7 +101,7 @@ inline boost::shared_ptr<ostrel::tessary::Level> fixture_room()
                             "    layer fixture_hills scroll 1 0\n"
                             "    layer fixture_keep primary\n"
                             "    layer fixture_mist static_scroll 2 0\n");
-    }
+    });
     return ostrel::tessary::get_level("fixture/room");
 }
 

@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 #include "fixture_room.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@ namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::add_area;
-using testing_support::lexed;
-using testing_support::logged_lines;
+using lantrix_test::lexed;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // Reads the area and gives the lines logged meanwhile.

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/game/game_script_run.hpp"
 #include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/game_script_run.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::lexed;
-using testing_support::logged_lines;
+using lantrix_test::lexed;
+using lantrix_test::logged_lines;
 
 value run(const std::string& source, value arg = value(0))
 {

@@ -4,6 +4,7 @@
 
 #include "level_fixtures.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
@@ -17,15 +18,13 @@ protected:
     void SetUp() override
     {
         level_test::SetUp();
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("layer_placement_test", [&] {
             for (const char* size : {"20 15", "40 15", "30 15", "20 30", "15 20", "4096 1"}) {
                 std::string name = std::string("cells_") + size;
                 name[name.find(' ')] = '_';
                 add_map(name, std::string("tileset level_tiles\nsize ") + size + "\n");
             }
-        }
+        });
         area = lantrix_test::test_area("placing");
         add_area(area, "room small: layer cells_20_15 primary\n"
                        "room wide: layer cells_40_15 primary\n"

@@ -6,13 +6,14 @@
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::add_area;
 using lantrix_test::add_map;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 // Rooms over a 5 by 4 map of 32-pixel tiles, and one over 16-pixel tiles,
@@ -22,9 +23,7 @@ protected:
     void SetUp() override
     {
         level_test::SetUp();
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("level_activation_test", [&] {
             lantrix_test::add_tile_set("small_tiles", 16, 16, {0xFF0000});
             add_map("spawns", "tileset level_tiles\nsize 5 4\n"
                               "code 0    0    0    0    0\n"
@@ -33,7 +32,7 @@ protected:
                               "     0    0    0    0    0x21\n");
             add_map("one_spawn", "tileset level_tiles\nsize 3 3\ncode 0 0 0 0 0 0 0 0x12 0\n");
             add_map("small_spawn", "tileset small_tiles\nsize 3 3\ncode 0 0 0 0 0 0x13 0 0 0\n");
-        }
+        });
         area = lantrix_test::test_area("activation");
         add_area(area,
                  "name \"Keep\"\n"
@@ -235,12 +234,10 @@ class door_sounds : public lantrix_test::level_test, public testing::WithParamIn
 TEST_P(door_sounds, depend_on_picture_and_no_open)
 {
     const door_sound_case& c = GetParam();
-    static bool added = false;
-    if (!added) {
-        added = true;
+    lantrix_test::add_once("level_activation_test_2", [&] {
         add_map("door_sounds", "tileset small_door_tiles\nsize 2 3\ncode 0 0 0 0 0 0x12\n");
         lantrix_test::add_tile_set("small_door_tiles", 8, 8, {0xFF});
-    }
+    });
     const std::string area = lantrix_test::test_area("door_sound");
     add_area(area, "room r:\n    layer door_sounds primary\n    " + c.door + "\n");
     get_level(area + "/r")->play_door_sound(2, c.kind);

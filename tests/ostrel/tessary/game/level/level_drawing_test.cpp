@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "level_fixtures.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
+#include "support/add_once.hpp"
 
 namespace {
 
@@ -24,9 +25,7 @@ protected:
     void SetUp() override
     {
         software_screen::SetUp();
-        static bool added = false;
-        if (!added) {
-            added = true;
+        lantrix_test::add_once("level_drawing_test", [&] {
             lantrix_test::add_tile_set("order_tiles", 32, 32, {red, green, blue, yellow});
             add_map("order_back", "tileset order_tiles\nsize 1 1\nlayer 0 1\n");
             using lantrix_test::grid;
@@ -34,7 +33,7 @@ protected:
                                          + "layer 1" + grid(20, 15, {{0, 3}}) + "split" + grid(20, 15, {{0, 1}})
                                          + "code" + grid(20, 15, {{23, 0x11}, {24, 0x12}, {25, 0x13}, {26, 0x14}}));
             add_map("order_front", "tileset order_tiles\nsize 20 15\nlayer 0" + grid(20, 15, {{2, 4}}));
-        }
+        });
         area = lantrix_test::test_area("drawing");
         add_area(area,
                  "room r:\n    layer order_back normal\n    layer order_primary primary\n"

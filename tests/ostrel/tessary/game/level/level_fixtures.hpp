@@ -18,6 +18,7 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "recording_game.hpp"
+#include "support/add_once.hpp"
 #include "tile_map_write/tile_map_writer.hpp"
 #include "tile_set_write/tile_set_writer.hpp"
 
@@ -63,12 +64,10 @@ inline std::string grid(int w, int h, const std::map<int, int>& set)
 // named "level_tiles" and "plain".
 inline void add_plain_map()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    add_tile_set("level_tiles", 32, 32, {0xFF0000, 0x00FF00, 0x0000FF});
-    add_map("plain", "tileset level_tiles\nsize 4 3\n");
+    lantrix_test::add_once("level_fixtures", [&] {
+        add_tile_set("level_tiles", 32, 32, {0xFF0000, 0x00FF00, 0x0000FF});
+        add_map("plain", "tileset level_tiles\nsize 4 3\n");
+    });
 }
 
 // The name of an area for the running test only: `base` and the test's name.

@@ -14,8 +14,8 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::add_area;
 using lantrix_test::add_map;
-using testing_support::lexed;
-using testing_support::logged_lines;
+using lantrix_test::lexed;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 using levels = lantrix_test::level_test;
 

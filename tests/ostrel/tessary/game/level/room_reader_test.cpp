@@ -11,7 +11,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 
 struct room_case {

@@ -4,7 +4,7 @@
 
 #include "mini_map_fixtures.hpp"
 #include "ostrel/tessary/display/bitmap.hpp"
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 

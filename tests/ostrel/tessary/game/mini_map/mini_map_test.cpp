@@ -14,7 +14,7 @@ namespace {
 using namespace ostrel::tessary;
 using lantrix_test::add_mini_map;
 using lantrix_test::plain_picture;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 
 unsigned int pixel(const bitmap& b, int x, int y)
 {

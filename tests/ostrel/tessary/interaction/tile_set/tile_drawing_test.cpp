@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"

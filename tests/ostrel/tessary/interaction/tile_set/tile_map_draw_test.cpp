@@ -6,11 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map_test_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
+#include "support/add_once.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -49,42 +50,40 @@ unsigned int stripe_colour(int layer)
 
 void add_test_data()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    ostrel::tools::tile_set_description set{1, tile_size, tile_size, {}, {}};
-    auto add_image = [&](auto pixel) {
-        std::vector<unsigned int> image;
-        for (int j = 0; j < tile_size; ++j)
-            for (int i = 0; i < tile_size; ++i)
-                image.push_back(pixel(i, j));
-        set.images.push_back(image);
-        const unsigned short number = static_cast<unsigned short>(set.images.size());
-        set.tiles.push_back({static_cast<unsigned short>(number - 1), {number}});
-    };
-    for (int k = 0; k < 4; ++k)
-        add_image([k](int i, int j) { return four_colour_pixel(k, i, j); });
-    for (int layer = 0; layer < 4; ++layer)
-        add_image([layer](int i, int) { return i / 8 == layer ? stripe_colour(layer) : transparent; });
-    add_image([](int, int) { return 0x000000FFu; });
-    add_image([](int, int) { return 0x0000FF00u; });
-    set.tiles.push_back({last_tile, {1}});
-    lantrix_test::add_tile_set("map_draw_tiles", set);
+    lantrix_test::add_once("tile_map_draw_test", [&] {
+        ostrel::tools::tile_set_description set{1, tile_size, tile_size, {}, {}};
+        auto add_image = [&](auto pixel) {
+            std::vector<unsigned int> image;
+            for (int j = 0; j < tile_size; ++j)
+                for (int i = 0; i < tile_size; ++i)
+                    image.push_back(pixel(i, j));
+            set.images.push_back(image);
+            const unsigned short number = static_cast<unsigned short>(set.images.size());
+            set.tiles.push_back({static_cast<unsigned short>(number - 1), {number}});
+        };
+        for (int k = 0; k < 4; ++k)
+            add_image([k](int i, int j) { return four_colour_pixel(k, i, j); });
+        for (int layer = 0; layer < 4; ++layer)
+            add_image([layer](int i, int) { return i / 8 == layer ? stripe_colour(layer) : transparent; });
+        add_image([](int, int) { return 0x000000FFu; });
+        add_image([](int, int) { return 0x0000FF00u; });
+        set.tiles.push_back({last_tile, {1}});
+        lantrix_test::add_tile_set("map_draw_tiles", set);
 
-    lantrix_test::add_tile_maps({
-        {"four_colours", "tileset map_draw_tiles  size 2 2  layer 0  1 2 3 4"},
-        // The stripes of all four layers in each cell, split 0, 2, 4 and 9.
-        {"stripes", R"(tileset map_draw_tiles  size 4 1
-                       layer 0  5 5 5 5   layer 1  6 6 6 6   layer 2  7 7 7 7   layer 3  8 8 8 8
-                       split 0 2 4 9)"},
-        {"stacked", "tileset map_draw_tiles  size 1 1  layer 0 9  layer 3 10"},
-        {"rain_layer", "tileset map_draw_tiles  size 1 1  layer 0 1"},
-        {"not_rain", "tileset map_draw_tiles  size 1 1  layer 0 1"},
-        // Layer 1 names an empty slot, layer 2 a tile beyond the table.
-        {"missing_tiles", "tileset map_draw_tiles  size 1 1  layer 0 1  layer 1 11  layer 2 200  layer 3 10"},
-        {"draw_no_tile_set", "tileset map_draw_missing  size 2 2  layer 0 1 1 1 1"},
-        {"draw_no_cells", "tileset map_draw_tiles  size 0 0"},
+        lantrix_test::add_tile_maps({
+            {"four_colours", "tileset map_draw_tiles  size 2 2  layer 0  1 2 3 4"},
+            // The stripes of all four layers in each cell, split 0, 2, 4 and 9.
+            {"stripes", R"(tileset map_draw_tiles  size 4 1
+                           layer 0  5 5 5 5   layer 1  6 6 6 6   layer 2  7 7 7 7   layer 3  8 8 8 8
+                           split 0 2 4 9)"},
+            {"stacked", "tileset map_draw_tiles  size 1 1  layer 0 9  layer 3 10"},
+            {"rain_layer", "tileset map_draw_tiles  size 1 1  layer 0 1"},
+            {"not_rain", "tileset map_draw_tiles  size 1 1  layer 0 1"},
+            // Layer 1 names an empty slot, layer 2 a tile beyond the table.
+            {"missing_tiles", "tileset map_draw_tiles  size 1 1  layer 0 1  layer 1 11  layer 2 200  layer 3 10"},
+            {"draw_no_tile_set", "tileset map_draw_missing  size 2 2  layer 0 1 1 1 1"},
+            {"draw_no_cells", "tileset map_draw_tiles  size 0 0"},
+        });
     });
 }
 

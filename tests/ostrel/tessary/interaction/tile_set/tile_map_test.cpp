@@ -11,6 +11,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_map_test_support.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
+#include "support/add_once.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -23,36 +24,34 @@ using testing::ElementsAre;
 // Every map here uses one 32 by 16 set with one tile.
 void add_test_data()
 {
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    lantrix_test::add_tile_set("map_test_tiles",
-                               {1, 32, 16, {lantrix_test::plain_image(32, 16, 0x00FF0000)}, {{0, {1}}}});
-    add_tile_maps({
-        {"queries", R"(tileset map_test_tiles  size 10 2
-                       code   0 1 2 3 4 5 6 7 8 9    0x10 0 0 0 0 0 0 0 0 0xFF
-                       bounds 0x0F 0 0 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0 0 0x30
-                       flags  0x11 0 0 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0 0 0x08)"},
-        {"cached", "tileset map_test_tiles  size 1 1"},
-        {"no_cells", "tileset map_test_tiles  size 0 7"},
-        {"no_tile_set", "tileset map_test_missing  size 2 2  code 1 2 3 4"},
-        // map000101 has two cells fewer than map000102 and its own bytes in every
-        // field; in map000102 cells 1 and 3 have an empty layer 0, and so has
-        // cell 5, which map000101 lacks.
-        {"map000101", R"(tileset map_test_tiles  size 2 2
-                         layer 0  11 12 13 14   layer 1  21 22 23 24
-                         layer 2  31 32 33 34   layer 3  41 42 43 44
-                         code 1 2 3 4   bounds 5 6 7 8   flags 9 10 11 12   split 0 1 2 3)"},
-        {"map000102", R"(tileset map_test_tiles  size 3 2
-                         layer 0  1 0 2 0 3 0   layer 1  5 6 7 8 9 10
-                         code 0x20 0x21 0x22 0x23 0x24 0x25   split 4 4 4 4 4 4)"},
+    lantrix_test::add_once("tile_map_test", [&] {
+        lantrix_test::add_tile_set("map_test_tiles",
+                                   {1, 32, 16, {lantrix_test::plain_image(32, 16, 0x00FF0000)}, {{0, {1}}}});
+        add_tile_maps({
+            {"queries", R"(tileset map_test_tiles  size 10 2
+                           code   0 1 2 3 4 5 6 7 8 9    0x10 0 0 0 0 0 0 0 0 0xFF
+                           bounds 0x0F 0 0 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0 0 0x30
+                           flags  0x11 0 0 0 0 0 0 0 0 0  0 0 0 0 0 0 0 0 0 0x08)"},
+            {"cached", "tileset map_test_tiles  size 1 1"},
+            {"no_cells", "tileset map_test_tiles  size 0 7"},
+            {"no_tile_set", "tileset map_test_missing  size 2 2  code 1 2 3 4"},
+            // map000101 has two cells fewer than map000102 and its own bytes in every
+            // field; in map000102 cells 1 and 3 have an empty layer 0, and so has
+            // cell 5, which map000101 lacks.
+            {"map000101", R"(tileset map_test_tiles  size 2 2
+                             layer 0  11 12 13 14   layer 1  21 22 23 24
+                             layer 2  31 32 33 34   layer 3  41 42 43 44
+                             code 1 2 3 4   bounds 5 6 7 8   flags 9 10 11 12   split 0 1 2 3)"},
+            {"map000102", R"(tileset map_test_tiles  size 3 2
+                             layer 0  1 0 2 0 3 0   layer 1  5 6 7 8 9 10
+                             code 0x20 0x21 0x22 0x23 0x24 0x25   split 4 4 4 4 4 4)"},
+        });
+        // Cut inside its second cell.
+        std::string damaged = ostrel::tools::write_tile_map(
+            ostrel::tools::parse_tile_map_text("tileset map_test_tiles size 2 1"));
+        damaged.resize(damaged.size() - 5);
+        lantrix_test::add_data_files({{lantrix_test::tile_map_path("damaged"), damaged}});
     });
-    // Cut inside its second cell.
-    std::string damaged = ostrel::tools::write_tile_map(
-        ostrel::tools::parse_tile_map_text("tileset map_test_tiles size 2 1"));
-    damaged.resize(damaged.size() - 5);
-    lantrix_test::add_data_files({{lantrix_test::tile_map_path("damaged"), damaged}});
 }
 
 class tile_map_test : public testing::Test {

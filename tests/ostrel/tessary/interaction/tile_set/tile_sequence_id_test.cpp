@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/display/screen_test_support.hpp"
+#include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_test_support.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
@@ -20,7 +20,7 @@ namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::logged_lines;
-using ostrel::tessary::testing_support::lexed;
+using lantrix_test::lexed;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

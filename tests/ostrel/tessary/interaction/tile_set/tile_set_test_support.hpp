@@ -41,7 +41,7 @@ inline std::vector<unsigned int> plain_image(int w, int h, unsigned int pixel)
     return std::vector<unsigned int>(std::size_t(w) * h, pixel);
 }
 
-using ostrel::tessary::testing_support::logged_lines;
+using lantrix_test::logged_lines;
 
 }
 

@@ -15,12 +15,13 @@
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game_script.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/game/new_game_settings.hpp"
 #include "ostrel/tessary/game/savegame_name.hpp"
-#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/main/intro/project_page.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "ostrel/tessary/sound/sound_state.hpp"
+#include "support/add_once.hpp"
 #include "support/scoped_environment_variable.hpp"
 #include "support/scripted_clock.hpp"
 #include "support/temp_folder.hpp"
@@ -29,7 +30,7 @@ namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::scripted_key;
-using testing_support::logged_lines;
+using lantrix_test::logged_lines;
 using lines = std::vector<std::string>;
 namespace fs = boost::filesystem;
 
@@ -68,24 +69,22 @@ lines logged_besides_loading(Action action)
 // The title screen on the cutscene stage's screen, with its backdrop, title
 // picture and version, every cutscene of the viewer, and the heroine's
 // rooms for a game; the per-user folder is the test's own.
-class title_screen : public cutscene_test::cutscene_fixture {
+class title_screen : public lantrix_test::cutscene_fixture {
 protected:
     static void SetUpTestSuite()
     {
         cutscene_fixture::SetUpTestSuite();
-        static bool added = false;
-        if (added)
-            return;
-        added = true;
-        lantrix_test::add_tile_set("title", 32, 32, {0x4080C0});
-        // The game's status display.
-        lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
-        lantrix_test::add_map("drow_cavern1", "tileset game_tiles\nsize 4 4\n");
-        std::vector<ostrel::tools::res_file> files{{"version.txt", "4.5.6\n"}};
-        for (const char* scene : {"intro", "chapter1a", "chapter1b", "chapter2", "chapter3", "chapter4", "chapter5",
-                                  "chapter6", "chapter7", "conclusion"})
-            files.push_back({std::string("cutscenes/") + scene + ".txt", std::string(scene) + "_played\n"});
-        lantrix_test::add_data_files(files);
+        lantrix_test::add_once("intro_interaction_test", [&] {
+            lantrix_test::add_tile_set("title", 32, 32, {0x4080C0});
+            // The game's status display.
+            lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
+            lantrix_test::add_map("drow_cavern1", "tileset game_tiles\nsize 4 4\n");
+            std::vector<ostrel::tools::res_file> files{{"version.txt", "4.5.6\n"}};
+            for (const char* scene : {"intro", "chapter1a", "chapter1b", "chapter2", "chapter3", "chapter4", "chapter5",
+                                      "chapter6", "chapter7", "conclusion"})
+                files.push_back({std::string("cutscenes/") + scene + ".txt", std::string(scene) + "_played\n"});
+            lantrix_test::add_data_files(files);
+        });
     }
 
     void SetUp() override

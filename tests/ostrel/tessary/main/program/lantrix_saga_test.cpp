@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 
 // The intro, then the title screen until the window is closed.
 TEST_F(lantrix_saga_run, normal_run_shows_the_title_and_shuts_down_in_order_when_closed)

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 
 // A clock that moves 1 ms at every reading, and that presses Escape, the
 // menu input, once it reads 2 seconds: a hundred steps or so into the

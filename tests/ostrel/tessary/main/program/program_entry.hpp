@@ -13,7 +13,7 @@
 #include "ostrel/tessary/main/program/inner_main.hpp"
 #include "program_run.hpp"
 
-namespace program_test {
+namespace lantrix_test {
 
 // The program's entry run inside a forked child of the test, on a clock of
 // the test's own, so that events can be pushed into its queue.

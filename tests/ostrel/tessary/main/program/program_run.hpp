@@ -24,7 +24,7 @@
 
 extern char** environ;
 
-namespace program_test {
+namespace lantrix_test {
 
 namespace fs = boost::filesystem;
 using lantrix_test::read_file;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 
 // SDL's clock, except that the stress test's waits end at once, each after
 // pushing the event under test, if any.

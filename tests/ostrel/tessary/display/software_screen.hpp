@@ -25,14 +25,22 @@ inline pixory::display_settings software_settings(int scale = 1)
     return s;
 }
 
+// The colour (0xRRGGBB) of a pixel of a surface of 3 or 4 bytes a pixel,
+// such as a loaded BMP file.
+inline unsigned int surface_pixel(const SDL_Surface* s, int x, int y)
+{
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    Uint32 word = 0;
+    SDL_memcpy(&word, p, s->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(word, s->format, &r, &g, &b);
+    return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
+}
+
 // The colour (0xRRGGBB) of a pixel of the logical screen.
 inline unsigned int screen_pixel(int x, int y)
 {
-    const SDL_Surface* s = SDL_GetVideoSurface();
-    const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    Uint8 r, g, b;
-    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], s->format, &r, &g, &b);
-    return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
+    return surface_pixel(SDL_GetVideoSurface(), x, y);
 }
 
 // The colours of an area of the screen, row by row.

@@ -13,7 +13,7 @@
 #include "ostrel/tessary/interaction/screen_platform.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
-namespace screen_test {
+namespace lantrix_test {
 
 // A clock that moves only when told, or by a delay; the application is
 // active unless a test says otherwise.

@@ -1,8 +1,8 @@
-#include "screen_test_support.hpp"
+#include "screen_fixture.hpp"
 
 #include <sstream>
 
-namespace screen_test {
+namespace lantrix_test {
 
 void recording_display::draw_bar(int x, int y, int w, int h, unsigned colour)
 {
