@@ -83,6 +83,11 @@ TEST_F(played_game, the_heroine_kills_the_slime_is_saved_loaded_drowns_tries_aga
     expect_never_logged("illegal game state");
     expect_never_logged("damaged");
     expect_never_logged("Exception");
+    using namespace lantrix_test;
+    const picture drowned = load_picture("played_drowned.bmp"), tried_again = load_picture("played_tried_again.bmp");
+    ASSERT_TRUE(drowned && tried_again) << SDL_GetError();
+    EXPECT_NE(pixel(*drowned, life_bar_left, life_bar_y), life_bar_fill) << "no life left";
+    EXPECT_EQ(pixel(*tried_again, life_bar_right, life_bar_y), life_bar_fill) << "all life back";
     EXPECT_EQ(read_file(saved_game() + ".after_fight").find("slime"), std::string::npos);
     // Saved in the pool, which she reached again after "Try again" brought
     // her back to the entrance.
