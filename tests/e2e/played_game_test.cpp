@@ -20,7 +20,7 @@ using lantrix_test::e2e_picture;
 using lantrix_test::held;
 using lantrix_test::repeated;
 
-const int right = SDLK_RIGHT, left = SDLK_LEFT, fire = SDLK_LALT;
+const int right = SDLK_RIGHT, fire = SDLK_LALT;
 
 // From the start of a new game over the hill, to stand facing the slime
 // that creeps on the ground beyond it.
