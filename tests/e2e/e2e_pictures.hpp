@@ -2,8 +2,10 @@
 #define LANTRIX_TESTS_E2E_E2E_PICTURES_HPP
 
 // Pictures of the screen that a scripted run takes, kept as BMP files in
-// the build folder (tests/e2e_artifacts) for a reviewer to look at.
+// the build folder (tests/e2e_artifacts) for a reviewer to look at, and
+// read back by the tests.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,30 @@ inline std::vector<scripted_key> e2e_picture(const std::string& name)
         save_bmp(gl_frame(screen->w, screen->h), path);
     });
 }
+
+using picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A picture that a run took; null when there is none.
+inline picture load_picture(const std::string& name)
+{
+    return picture(SDL_LoadBMP((e2e_artifacts / name).string().c_str()), SDL_FreeSurface);
+}
+
+// The colour (0xRRGGBB) of a pixel of the picture.
+inline unsigned int pixel(const SDL_Surface& s, int x, int y)
+{
+    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * s.format->BytesPerPixel;
+    Uint32 value = 0;
+    for (int n = 0; n < s.format->BytesPerPixel; ++n)
+        value |= Uint32(p[n]) << (8 * n);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s.format, &r, &g, &b);
+    return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
+}
+
+// The life bar's fill, and pixels at its left end and its right end.
+constexpr unsigned int life_bar_fill = 0xAF4141;
+constexpr int life_bar_y = 22, life_bar_left = 32, life_bar_right = 76;
 
 }
 

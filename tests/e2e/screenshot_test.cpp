@@ -5,7 +5,6 @@
 // frames came out black, so no picture of it is compared: two runs must
 // draw the same pixels, and pixels of known colour are checked.
 
-#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -17,25 +16,10 @@
 namespace {
 
 using namespace lantrix_test;
-using lantrix_test::e2e_artifacts;
 using lantrix_test::e2e_picture;
-using picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-picture load_picture(const std::string& name)
-{
-    return picture(SDL_LoadBMP((e2e_artifacts / name).string().c_str()), SDL_FreeSurface);
-}
-
-unsigned int pixel(const SDL_Surface& s, int x, int y)
-{
-    const Uint8* p = static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * s.format->BytesPerPixel;
-    Uint32 value = 0;
-    for (int n = 0; n < s.format->BytesPerPixel; ++n)
-        value |= Uint32(p[n]) << (8 * n);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, s.format, &r, &g, &b);
-    return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
-}
+using lantrix_test::load_picture;
+using lantrix_test::picture;
+using lantrix_test::pixel;
 
 class screenshots : public world_game_run {
 protected:
@@ -92,20 +76,20 @@ TEST_F(screenshots, the_title_screen_and_the_room_show_their_colours)
     const picture title = load_picture("title.bmp"), room = load_picture("room.bmp");
     ASSERT_TRUE(title && room) << SDL_GetError();
     const struct {
-        const SDL_Surface& picture;
+        const SDL_Surface& shot;
         int x, y;
         unsigned int colour;
     } cases[] = {
         {*title, 140, 100, 0xF0C040},
-        {*room, 40, 22, 0xAF4141},
-        {*room, 76, 22, 0xAF4141},
+        {*room, lantrix_test::life_bar_left, lantrix_test::life_bar_y, lantrix_test::life_bar_fill},
+        {*room, lantrix_test::life_bar_right, lantrix_test::life_bar_y, lantrix_test::life_bar_fill},
         {*room, 80, 22, 0x181820},
         {*room, 40, 40, 0x2B478E},
         {*room, 60, 40, 0x2B478E},
         {*room, 84, 22, 0x5C4C42},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pixel(c.picture, c.x, c.y), c.colour) << std::hex << c.x << "," << c.y;
+        EXPECT_EQ(pixel(c.shot, c.x, c.y), c.colour) << std::hex << c.x << "," << c.y;
 }
 
 }

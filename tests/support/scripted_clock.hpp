@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@
 namespace lantrix_test {
 
 // One key of the script: its SDL key, for a printable one the character it
-// types, and how long it is held (0: for exactly one step). An entry with an
+// types, how long it is held (0: for exactly one step) and, when not the
+// clock's spacing, how long the next key waits after it. An entry with an
 // action presses no key: the action runs in its place.
 struct scripted_key {
     scripted_key(int sym, std::uint32_t hold_ms = 0)
@@ -29,6 +31,7 @@ struct scripted_key {
     int sym;
     int unicode;
     std::uint32_t hold_ms;
+    std::optional<std::uint32_t> gap_ms;
     std::function<void()> action;
 };
 
@@ -38,16 +41,23 @@ inline std::vector<scripted_key> run_action(std::function<void()> action)
     return {scripted_key(std::move(action))};
 }
 
-// The key held down for that many milliseconds of the clock.
-inline std::vector<scripted_key> held(int sym, std::uint32_t ms)
+// The key held down for that many milliseconds of the clock; the next key
+// waits `gap_ms` after it, or the clock's spacing.
+inline std::vector<scripted_key> held(int sym, std::uint32_t ms,
+                                      std::optional<std::uint32_t> gap_ms = std::nullopt)
 {
-    return {scripted_key(sym, ms)};
+    scripted_key key(sym, ms);
+    key.gap_ms = gap_ms;
+    return {key};
 }
 
-// The key struck `times` times, one after the other.
-inline std::vector<scripted_key> struck(int sym, int times)
+// The keys, again and again.
+inline std::vector<scripted_key> repeated(const std::vector<scripted_key>& keys, int times)
 {
-    return std::vector<scripted_key>(static_cast<std::size_t>(times), scripted_key(sym));
+    std::vector<scripted_key> all;
+    for (int n = 0; n < times; ++n)
+        all.insert(all.end(), keys.begin(), keys.end());
+    return all;
 }
 
 // The keys typed one after the other.
@@ -71,8 +81,8 @@ inline std::vector<scripted_key> operator+(std::vector<scripted_key> a, const st
 }
 
 // Each reading moves the clock on by `tick` ms. The first key is pressed
-// when the clock passes start, each other `spacing` ms after the hold of
-// the one before it ended. A key held for no time is released as soon as a screen
+// when the clock passes start, each other `spacing` ms (or the gap of the
+// one before it) after the hold of the one before it ended. A key held for no time is released as soon as a screen
 // has read its press: held for exactly one step, it never reaches the
 // screen that comes back when the one it closed is gone. The spacing leaves every
 // window time to slide in or out and every screen to settle before the
@@ -119,7 +129,10 @@ public:
     std::uint32_t tick = 4;
 
 private:
-    std::uint32_t next_press() const { return next_key == 0 ? start : release_at + spacing; }
+    std::uint32_t next_press() const
+    {
+        return next_key == 0 ? start : release_at + keys[next_key - 1].gap_ms.value_or(spacing);
+    }
 
     static bool press_waiting()
     {
