@@ -1,13 +1,10 @@
 #include "ostrel/tessary/game/game_script.hpp"
 
-#include <vector>
-
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
-#include "ostrel/tessary/scripting/lexer.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -32,10 +29,7 @@ game_script::game_script() : game_script(data_files.read_text(game_script_file))
 
 game_script::game_script(const std::string& text)
 {
-    std::vector<token> tokens;
-    lex(text, tokens, game_script_file);
-    token_scanner scanner(tokens);
-    read_entries(scanner, [this](token_scanner& definition) {
+    read_file_entries(text, game_script_file, [this](token_scanner& definition) {
         definition.accept_keyword("on");
         const std::string name = definition.accept_name();
         if (name != "new_game")

@@ -1,5 +1,6 @@
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 
+#include "ostrel/tessary/scripting/lexer.hpp"
 #include "ostrel/tessary/scripting/script_log.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -22,6 +23,21 @@ void read_entries(token_scanner& scanner, const std::function<void(token_scanner
             scanner.skip_rest_of_line();
         }
     }
+}
+
+void read_file_entries(const std::string& text, const std::string& file_name, std::vector<token>& tokens,
+                       const std::function<void(token_scanner&)>& read_entry)
+{
+    lex(text, tokens, file_name);
+    token_scanner scanner(tokens);
+    read_entries(scanner, read_entry);
+}
+
+void read_file_entries(const std::string& text, const std::string& file_name,
+                       const std::function<void(token_scanner&)>& read_entry)
+{
+    std::vector<token> tokens;
+    read_file_entries(text, file_name, tokens, read_entry);
 }
 
 }

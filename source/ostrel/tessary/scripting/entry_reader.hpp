@@ -2,6 +2,8 @@
 #define OSTREL_TESSARY_SCRIPTING_ENTRY_READER_HPP
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ostrel/tessary/scripting/token_scanner.hpp"
 
@@ -14,6 +16,15 @@ namespace ostrel::tessary {
 // DEDENT is missing from the range) reaches the caller. `read_entry` must
 // consume at least one token when it returns normally.
 void read_entries(token_scanner& scanner, const std::function<void(token_scanner&)>& read_entry);
+
+// Reads a whole data file: lexes its text into `tokens`, naming `file_name`
+// in the messages, and reads the entries of all of it as above. The tokens
+// are the caller's, for readers that keep ranges of them.
+void read_file_entries(const std::string& text, const std::string& file_name, std::vector<token>& tokens,
+                       const std::function<void(token_scanner&)>& read_entry);
+// The same for readers that keep nothing of the tokens.
+void read_file_entries(const std::string& text, const std::string& file_name,
+                       const std::function<void(token_scanner&)>& read_entry);
 
 }
 

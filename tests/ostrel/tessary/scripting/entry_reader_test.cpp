@@ -121,4 +121,41 @@ const reader_case reader_cases[] = {
 INSTANTIATE_TEST_SUITE_P(table, reading_entries, testing::ValuesIn(reader_cases),
                          [](const testing::TestParamInfo<reader_case>& info) { return info.param.name; });
 
+// "NAME NUMBER" lines, kept by name.
+void read_number(token_scanner& s, std::map<std::string, int>& numbers)
+{
+    const std::string name = s.accept_name();
+    numbers[name] = s.accept_int();
+    s.accept_newline();
+}
+
+TEST(reading_a_file_of_entries, names_the_file_in_its_messages_and_reads_past_a_faulty_entry)
+{
+    std::map<std::string, int> numbers;
+    const lines log = logged_lines([&] {
+        read_file_entries("a 1\nb x\nc 3\n", "areas/town.txt",
+                          [&](token_scanner& s) { read_number(s, numbers); });
+    });
+    EXPECT_EQ(numbers, (std::map<std::string, int>{{"a", 1}, {"c", 3}}));
+    EXPECT_EQ(log, lines{"Parse error on NEWLINE [File: 'areas/town.txt' Line: 3 Column: 1]: "
+                         "Expected numeric literal"});
+}
+
+TEST(reading_a_file_of_entries, leaves_its_tokens_to_a_reader_that_keeps_ranges_of_them)
+{
+    std::vector<token> tokens;
+    token_scanner::range block;
+    read_file_entries("room a:\n  b 2\n", "t.txt", tokens, [&](token_scanner& s) {
+        s.accept_keyword("room");
+        s.accept_name();
+        s.accept_symbol(":");
+        block = s.accept_block();
+    });
+    std::map<std::string, int> numbers;
+    token_scanner inside(block);
+    read_entries(inside, [&](token_scanner& s) { read_number(s, numbers); });
+    EXPECT_EQ(numbers, (std::map<std::string, int>{{"b", 2}}));
+    EXPECT_EQ(brief(tokens).front(), "WORD room (1,1)");
+}
+
 }

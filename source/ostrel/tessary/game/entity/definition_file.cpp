@@ -1,9 +1,6 @@
 #include "ostrel/tessary/game/entity/definition_file.hpp"
 
-#include <vector>
-
 #include "ostrel/tessary/scripting/entry_reader.hpp"
-#include "ostrel/tessary/scripting/lexer.hpp"
 
 namespace ostrel::tessary {
 
@@ -11,10 +8,7 @@ void read_definitions(const std::string& text, const std::string& file_name, con
                       const std::function<bool(const std::string&)>& defined,
                       const std::function<void(const std::string&, token_scanner&)>& add)
 {
-    std::vector<token> tokens;
-    lex(text, tokens, file_name);
-    token_scanner s(tokens);
-    read_entries(s, [&](token_scanner& definition) {
+    read_file_entries(text, file_name, [&](token_scanner& definition) {
         definition.accept_keyword(keyword);
         const std::string name = definition.accept_name();
         if (defined(name))

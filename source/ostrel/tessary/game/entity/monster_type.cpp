@@ -11,7 +11,6 @@
 #include "ostrel/tessary/game/entity/monster_compiler.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
-#include "ostrel/tessary/scripting/lexer.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -19,17 +18,7 @@ namespace ostrel::tessary {
 
 namespace {
 
-std::string type_file(const std::string& name)
-{
-    return "monsters/" + name + ".txt";
-}
-
-std::string type_text(const std::string& name)
-{
-    std::string text;
-    data_files.read_text(type_file(name), text);
-    return text;
-}
+const char* const type_folder = "monsters";
 
 // A flag command sets its own flag and, for two of them, a second one.
 struct flag_command {
@@ -370,17 +359,16 @@ MonsterStateDesc::MonsterStateDesc(boost::shared_ptr<MonsterStateDesc> parent_st
     parent = std::move(parent_state);
 }
 
-MonsterTypeDesc::MonsterTypeDesc(const std::string& name) : MonsterTypeDesc(name, type_text(name))
+MonsterTypeDesc::MonsterTypeDesc(const std::string& name)
+    : MonsterTypeDesc(name, data_files.read_text(named_data_file(type_folder, name)))
 {
 }
 
 MonsterTypeDesc::MonsterTypeDesc(const std::string& name, const std::string& text) : name(name)
 {
-    std::vector<token> tokens;
-    lex(text, tokens, type_file(name));
-    token_scanner s(tokens);
     type_reader reader(*this);
-    read_entries(s, [&reader](token_scanner& entry) { reader.read_entry(entry); });
+    read_file_entries(text, named_data_file(type_folder, name),
+                      [&reader](token_scanner& entry) { reader.read_entry(entry); });
     reader.finish();
 }
 

@@ -7,7 +7,6 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/level/level_compiler.hpp"
 #include "ostrel/tessary/scripting/entry_reader.hpp"
-#include "ostrel/tessary/scripting/lexer.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -83,29 +82,19 @@ void read_area_command(game_area& area, token_scanner& s)
     }
 }
 
-std::string area_file(const std::string& name)
-{
-    return "areas/" + name + ".txt";
-}
-
-std::string area_text(const std::string& name)
-{
-    std::string text;
-    data_files.read_text(area_file(name), text);
-    return text;
-}
+const char* const area_folder = "areas";
 
 }
 
-game_area::game_area(const std::string& name) : game_area(name, area_text(name))
+game_area::game_area(const std::string& name)
+    : game_area(name, data_files.read_text(named_data_file(area_folder, name)))
 {
 }
 
 game_area::game_area(const std::string& name, const std::string& text) : name(name)
 {
-    lex(text, tokens, area_file(name));
-    token_scanner s(tokens);
-    read_entries(s, [this](token_scanner& command) { read_area_command(*this, command); });
+    read_file_entries(text, named_data_file(area_folder, name), tokens,
+                      [this](token_scanner& command) { read_area_command(*this, command); });
 }
 
 boost::shared_ptr<game_area> get_game_area(const std::string& name)
