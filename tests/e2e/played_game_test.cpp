@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace program_test;
+using namespace lantrix_test;
 using lantrix_test::e2e_picture;
 using lantrix_test::held;
 using lantrix_test::repeated;

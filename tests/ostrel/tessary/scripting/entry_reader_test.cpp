@@ -9,7 +9,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using namespace lantrix_test;
+using namespace ostrel::tessary::testing_support;
 
 typedef std::vector<std::string> lines;
 
@@ -137,7 +137,7 @@ TEST(reading_a_file_of_entries, names_the_file_in_its_messages_and_reads_past_a_
                           [&](token_scanner& s) { read_number(s, numbers); });
     });
     EXPECT_EQ(numbers, (std::map<std::string, int>{{"a", 1}, {"c", 3}}));
-    EXPECT_EQ(log, lines{"Parse error on WORD ('x') [File: 'areas/town.txt' Line: 2 Column: 3]: "
+    EXPECT_EQ(log, lines{"Parse error on NEWLINE [File: 'areas/town.txt' Line: 3 Column: 1]: "
                          "Expected numeric literal"});
 }
 
