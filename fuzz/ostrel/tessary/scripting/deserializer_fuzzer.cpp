@@ -12,7 +12,6 @@
 
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/list_object.hpp"
-#include "support/fuzzer_log_folder.hpp"
 #include "support/test_objects.hpp"
 
 namespace {

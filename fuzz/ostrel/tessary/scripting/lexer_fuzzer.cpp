@@ -8,7 +8,6 @@
 
 #include "ostrel/tessary/scripting/entry_reader.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"
-#include "support/fuzzer_log_folder.hpp"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ostrel/tessary/scripting/lexer.hpp"
-#include "support/fuzzer_log_folder.hpp"
 #include "support/intended_leaks.hpp"
 #include "support/script_test_host.hpp"
 
