@@ -12,7 +12,7 @@
 #include "support/intended_leaks.hpp"
 #include "support/script_test_host.hpp"
 
-using namespace script_test;
+using namespace lantrix_test;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

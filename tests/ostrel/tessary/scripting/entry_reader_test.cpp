@@ -9,7 +9,7 @@
 namespace {
 
 using namespace ostrel::tessary;
-using namespace ostrel::tessary::testing_support;
+using namespace lantrix_test;
 
 typedef std::vector<std::string> lines;
 
