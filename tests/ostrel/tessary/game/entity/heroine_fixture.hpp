@@ -8,11 +8,11 @@
 // 20, mana 10, an empty inventory.
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "effects_fixture.hpp"
+#include "heroine_keys.hpp"
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/missile_type.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
@@ -20,11 +20,6 @@
 #include "support/held_keys.hpp"
 
 namespace lantrix_test {
-
-using keys = std::set<SDLKey>;
-const keys no_keys;
-const keys fire_key = {SDLK_LALT};
-const keys select_key = {SDLK_LSHIFT};
 
 // Her anchor pixel row when she stands on the floor (her feet 48 lower),
 // a dry column, a wet one, and one wet only below her standing anchor.

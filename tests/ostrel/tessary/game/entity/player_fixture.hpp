@@ -6,10 +6,10 @@
 // each test.
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "effects_fixture.hpp"
+#include "heroine_keys.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/game_state_fixtures.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
@@ -17,16 +17,6 @@
 #include "support/held_keys.hpp"
 
 namespace lantrix_test {
-
-using keys = std::set<SDLKey>;
-
-const keys no_keys;
-const keys right_key = {SDLK_RIGHT};
-const keys left_key = {SDLK_LEFT};
-const keys up_key = {SDLK_UP};
-const keys down_key = {SDLK_DOWN};
-const keys jump_key = {SDLK_LCTRL};
-const keys select_key = {SDLK_LSHIFT};
 
 constexpr int room_width = 20;
 constexpr int floor_row = 10;
