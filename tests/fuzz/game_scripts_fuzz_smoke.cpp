@@ -4,23 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 
+#include "fuzz/fuzz_smoke_run.hpp"
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 const int mutations = 1500;
-
-void run(const std::string& input)
-{
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
-}
 
 // Changes of the kind that keep a script readable often enough to reach
 // the built-ins: characters of the language, digits, cuts and repeats.
@@ -50,32 +44,22 @@ std::string mutate(std::string data, std::mt19937& random)
     return data;
 }
 
-std::string read_file(const char* name)
-{
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }
 
 int main(int argc, char** argv)
 {
     LLVMFuzzerInitialize(&argc, &argv);
-    if (argc > 1) {
-        for (int i = 1; i < argc; ++i)
-            run(read_file(argv[i]));
-        std::cout << argc - 1 << " inputs replayed\n";
+    if (lantrix_test::replay_fuzz_inputs(argc, argv))
         return 0;
-    }
-    const std::string seed = read_file(GAME_SCRIPTS_SEED);
+    const std::string seed = lantrix_test::read_file(GAME_SCRIPTS_SEED);
     if (seed.empty()) {
         std::cerr << "no seed at " << GAME_SCRIPTS_SEED << "\n";
         return 1;
     }
     std::mt19937 random(20261214);
-    run(seed);
+    lantrix_test::run_fuzz_input(seed);
     for (int i = 0; i < mutations; ++i)
-        run(mutate(seed, random));
+        lantrix_test::run_fuzz_input(mutate(seed, random));
     std::cout << mutations + 1 << " inputs read and run\n";
     return 0;
 }

@@ -7,25 +7,19 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_smoke_run.hpp"
 #include "ostrel/util/image/bitmap_codec.hpp"
 #include "ostrel/util/image/bmp_codec.hpp"
 #include "support/bmp_builder.hpp"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
 const int mutations_per_seed = 3000;
-
-void run(const std::string& input)
-{
-    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
-}
 
 std::vector<std::string> make_seeds()
 {
@@ -100,12 +94,6 @@ std::string mutate(std::string data, std::mt19937& random)
     return data;
 }
 
-std::string read_file(const char* name)
-{
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }
 
 int main(int argc, char** argv)
@@ -116,19 +104,15 @@ int main(int argc, char** argv)
             std::ofstream(std::string(argv[2]) + "/seed" + std::to_string(i), std::ios::binary) << seeds[i];
         return 0;
     }
-    if (argc > 1) {
-        for (int i = 1; i < argc; ++i)
-            run(read_file(argv[i]));
-        std::cout << argc - 1 << " inputs replayed\n";
+    if (lantrix_test::replay_fuzz_inputs(argc, argv))
         return 0;
-    }
     std::mt19937 random(20240611);
     std::size_t count = 0;
     for (const std::string& seed : make_seeds()) {
-        run(seed);
+        lantrix_test::run_fuzz_input(seed);
         ++count;
         for (int i = 0; i < mutations_per_seed; ++i, ++count)
-            run(mutate(seed, random));
+            lantrix_test::run_fuzz_input(mutate(seed, random));
     }
     std::cout << count << " inputs decoded or rejected\n";
     return 0;

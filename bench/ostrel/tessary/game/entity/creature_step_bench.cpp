@@ -84,13 +84,7 @@ void creature_and_particle_step(benchmark::State& state)
 {
     room& r = the_room();
     r.populate(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        ++game::detail::frame;
-        for (const ptr<entity>& e : game::detail::objects)
-            e->update();
-    }
-    game::clear_objects();
-    state.counters["budget_ms"] = 20.0;
+    lantrix_bench::step_every_object(state);
 }
 BENCHMARK(creature_and_particle_step)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 

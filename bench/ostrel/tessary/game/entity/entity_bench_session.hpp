@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <map>
 
+#include <benchmark/benchmark.h>
+
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/recording_game.hpp"
 #include "support/temp_folder.hpp"
 
@@ -22,6 +25,19 @@ inline std::map<int, int> floor_and_end_walls(int width)
     for (int y = 0; y < 15; ++y)
         bounds[width * y] = bounds[width - 1 + width * y] = lantrix_test::block;
     return bounds;
+}
+
+// Steps every object of the game once per iteration, as the game's step
+// does, against the step's 20 ms; the objects go at the end.
+inline void step_every_object(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ++ostrel::tessary::game::detail::frame;
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::objects)
+            e->update();
+    }
+    ostrel::tessary::game::clear_objects();
+    state.counters["budget_ms"] = 20.0;
 }
 
 // What an entity benchmark needs before it builds its room: a user folder

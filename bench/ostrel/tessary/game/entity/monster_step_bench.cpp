@@ -128,13 +128,7 @@ void monsters_listing_all_objects(benchmark::State& state)
     r.populate(30, "watcher");
     for (int i = 30; i < 500; ++i)
         game::add_object(ptr<entity>(new lantrix_test::target_entity(40 + 4 * i, 100, 1)));
-    for (auto _ : state) {
-        ++game::detail::frame;
-        for (const ptr<entity>& e : game::detail::objects)
-            e->update();
-    }
-    game::clear_objects();
-    state.counters["budget_ms"] = 20.0;
+    lantrix_bench::step_every_object(state);
 }
 BENCHMARK(monsters_listing_all_objects)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "ostrel/tessary/game/entity/life_and_mana_attributes.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/player_appearance.hpp"
+#include "ostrel/tessary/game/entity/player_limits.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
@@ -20,14 +21,6 @@ constexpr int first_version_with_cast_state = 3;
 constexpr int first_version_with_look_state = 4;
 constexpr int first_version_with_beam = 10;
 
-// The farthest the fire beam reaches: it grows by at most 32 pixels past
-// 5120.
-constexpr int longest_beam = 5151;
-// The fastest she moves: running with the ring and the speed effect,
-// jumping in the morph.
-constexpr int fastest_walk = 56;
-constexpr int fastest_rise = -70;
-constexpr int fastest_fall = 128;
 constexpr int last_spell = 6;
 constexpr int last_look_state = 3;
 
@@ -62,8 +55,9 @@ Player::Player(deserializer& d) : creature(d)
     // writes would index past a table or move her without end.
     if (!in_range(move_state, standing, landing) || !in_range(look_state, 0, last_look_state)
         || !in_range(cast_state, idle, recovering) || !in_range(spell, 0, last_spell)
-        || !in_range(beam_length, 0, longest_beam) || !in_range(hspeed, -fastest_walk, fastest_walk)
-        || !in_range(vspeed, fastest_rise, fastest_fall) || anim_counter < 0)
+        || !in_range(beam_length, 0, player_limits::longest_beam)
+        || !in_range(hspeed, -player_limits::fastest_walk, player_limits::fastest_walk)
+        || !in_range(vspeed, player_limits::morph_jump, player_limits::fastest_fall) || anim_counter < 0)
         throw deserializer::error("player out of range");
 }
 

@@ -5,6 +5,7 @@
 #include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/entity/player_limits.hpp"
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
@@ -43,8 +44,6 @@ constexpr int longest_charge = 63;
 // leaves her hand when it reaches release_step.
 constexpr int cast_steps = 31;
 constexpr int release_step = 8;
-// The fire beam's measure is capped, since a wrapping room has no wall.
-constexpr int longest_beam = 5120;
 constexpr int beam_damage = 8;
 
 const Inventory::Item& item(const char* name)
@@ -362,9 +361,9 @@ void Player::update_fire_beam()
     const ptr<placeholder> probe(new placeholder(ox, oy - 16));
     beam_length = 0;
     for (;;) {
-        const int added = probe->subpixel_move_dir(dir, 256) / 8;
+        const int added = probe->subpixel_move_dir(dir, player_limits::beam_probe_step * 8) / 8;
         beam_length += added;
-        if (added == 0 || beam_length >= longest_beam)
+        if (added == 0 || beam_length >= player_limits::beam_cap)
             break;
     }
     if (game::get_frame() % 8 != 0 || magic_timer <= release_step)

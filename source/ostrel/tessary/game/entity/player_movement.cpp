@@ -5,6 +5,7 @@
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/entity/player_limits.hpp"
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/entity/spell_grid.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
@@ -22,14 +23,8 @@ namespace {
 const char* const timed_effects[] = {"player_speed",   "player_power", "player_resistance",
                                      "player_stealth", "player_phase", "player_morph"};
 
-constexpr int walking_speed = 32;
-constexpr int ring_walking_speed = 40;
-constexpr int haste_bonus = 16;
 constexpr int ground_easing = 8;
 constexpr int air_easing = 2;
-constexpr int jump_speed = -60;
-constexpr int morph_jump_speed = -70;
-constexpr int fastest_fall = 128;
 constexpr int morph_fall = 32;
 constexpr int morph_gravity = 2;
 constexpr int hard_landing = 96;
@@ -136,7 +131,7 @@ private:
         } else if (jump) {
             p.move_state = Player::jumping;
             p.play_sound(get_sound("step"), 255);
-            p.vspeed = morphed() ? morph_jump_speed : jump_speed;
+            p.vspeed = morphed() ? player_limits::morph_jump : player_limits::jump;
             check_door();
         } else if (p.move_state == Player::standing && dy > 0) {
             p.anim_counter = 0;
@@ -201,7 +196,7 @@ private:
         if (morphed())
             p.vspeed = incremental_change(p.vspeed, morph_fall, morph_gravity);
         else
-            p.vspeed = incremental_change(p.vspeed, fastest_fall, 4 - p.vspeed / 32);
+            p.vspeed = incremental_change(p.vspeed, player_limits::fastest_fall, 4 - p.vspeed / 32);
         if (p.vspeed == 0)
             return;
         int rest = std::abs(p.vspeed) - p.subpixel_move_dir(4, p.vspeed);
@@ -400,9 +395,9 @@ void Player::update()
     }
 
     static const named_item speed_ring("RING_SPEED");
-    int speed = speed_ring.is_equipped_in(game::get_inventory()) ? ring_walking_speed : walking_speed;
+    int speed = speed_ring.is_equipped_in(game::get_inventory()) ? player_limits::ring_walking : player_limits::walking;
     if (hasted)
-        speed += haste_bonus;
+        speed += player_limits::haste_bonus;
 
     breathe(*this);
     if (movement_step(*this, dx, dy, jump, speed).run())
