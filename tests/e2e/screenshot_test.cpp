@@ -69,11 +69,13 @@ TEST_F(screenshots, two_runs_draw_the_same_title_screen_and_room)
 
 // The title's gold letters; in the room, the frame and fill of the life and
 // mana bars, full at the start of a new game, and the rock around the room.
+// The pictures have names of their own: ctest runs the other test beside
+// this one, and it writes "title.bmp" and "room.bmp" meanwhile.
 TEST_F(screenshots, the_title_screen_and_the_room_show_their_colours)
 {
     use_driver("software");
-    run_scene("");
-    const picture title = load_picture("title.bmp"), room = load_picture("room.bmp");
+    run_scene("_colours");
+    const picture title = load_picture("title_colours.bmp"), room = load_picture("room_colours.bmp");
     ASSERT_TRUE(title && room) << SDL_GetError();
     const struct {
         const SDL_Surface& shot;
