@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include <SDL.h>
 
@@ -83,10 +84,46 @@ void handle_axis(int axis, int direction)
     handle_input(2 * axis + 1, joystick_slot, direction > 0);
 }
 
+// The input and source slot that a key drives, if any.
+struct key_binding {
+    int input, source;
+};
+
+std::optional<key_binding> binding_of(int sym)
+{
+    // The configured key wins over a fixed key of another input.
+    for (int n = 0; n < Input::primary_inputs; ++n)
+        if (keyboard_setup[n] == sym)
+            return key_binding{n, configured_key_slot};
+    for (int n = 0; n < Input::primary_inputs; ++n)
+        for (int j = 0; j < key_map_width && key_map[n][j] != -1; ++j)
+            if (key_map[n][j] == sym)
+                return key_binding{n, 2 + j};
+    return std::nullopt;
+}
+
 const int alt_mask = KMOD_LALT | KMOD_RALT;
 const int meta_mask = KMOD_LMETA | KMOD_RMETA;
 
-void handle_key_event(const SDL_KeyboardEvent& key)
+// Alt+Return belongs to the display alone: the Alt keys held with it let go
+// of what they drive, strike included, so that neither Return nor Alt (the
+// fire key) acts in the screen.
+void take_alt_return()
+{
+    for (const int alt : {SDLK_LALT, SDLK_RALT}) {
+        const std::optional<key_binding> b = binding_of(alt);
+        if (!b || !input_flags[b->input][b->source])
+            continue;
+        handle_input(b->input, b->source, false);
+        if (!any_device.states[b->input])
+            any_device.strike_states[b->input] = 0;
+    }
+    get_screen_display().toggle_full_screen();
+}
+
+// Handles a key event; false when the key press was taken before any input
+// or screen could see it.
+bool handle_key_event(const SDL_KeyboardEvent& key)
 {
     const int sym = key.keysym.sym;
     const bool pressed = key.type == SDL_KEYDOWN;
@@ -94,32 +131,28 @@ void handle_key_event(const SDL_KeyboardEvent& key)
         if ((sym == SDLK_F4 && (key.keysym.mod & alt_mask)) ||
             (sym == SDLK_q && (key.keysym.mod & meta_mask)))
             throw quit_exception();
-        // Alt+Return also goes on as an ordinary Return.
-        if (sym == SDLK_RETURN && (key.keysym.mod & alt_mask))
-            get_screen_display().toggle_full_screen();
+        if (sym == SDLK_RETURN && (key.keysym.mod & alt_mask)) {
+            take_alt_return();
+            return false;
+        }
     }
-    // The configured key wins over a fixed key of another input.
-    for (int n = 0; n < Input::primary_inputs; ++n)
-        if (keyboard_setup[n] == sym)
-            return handle_input(n, configured_key_slot, pressed);
-    for (int n = 0; n < Input::primary_inputs; ++n)
-        for (int j = 0; j < key_map_width && key_map[n][j] != -1; ++j)
-            if (key_map[n][j] == sym)
-                return handle_input(n, 2 + j, pressed);
-    if (pressed)
+    if (const std::optional<key_binding> b = binding_of(sym))
+        handle_input(b->input, b->source, pressed);
+    else if (pressed)
         stored_keys.push_back(sym);
+    return true;
 }
 
 // A joystick's axis counts beyond half its travel.
 const int axis_threshold = 16384;
 
-void handle_event(const SDL_Event& e)
+// Handles an event; false for a key press that the screen must not see.
+bool handle_event(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        handle_key_event(e.key);
-        break;
+        return handle_key_event(e.key);
     case SDL_JOYAXISMOTION:
         if (e.jaxis.axis < 2)
             handle_axis(e.jaxis.axis, e.jaxis.value > axis_threshold    ? 1
@@ -137,6 +170,7 @@ void handle_event(const SDL_Event& e)
     case SDL_QUIT:
         throw quit_exception();
     }
+    return true;
 }
 
 }
@@ -158,8 +192,8 @@ void Input::update(Interaction* target, bool wait)
     int have = wait ? SDL_WaitEvent(&e) : SDL_PollEvent(&e);
     while (have) {
         // A quit leaves before the screen sees the key.
-        handle_event(e);
-        if (target && e.type == SDL_KEYDOWN) {
+        const bool for_the_screen = handle_event(e);
+        if (target && e.type == SDL_KEYDOWN && for_the_screen) {
             target->handle_key(e.key.keysym.unicode, e.key.keysym.sym);
             if (e.key.keysym.sym == SDLK_F10)
                 get_screen_display().capture_screenshot();

@@ -118,13 +118,71 @@ TEST_F(input_test, directions_come_from_the_four_direction_inputs)
     }
 }
 
-TEST_F(input_test, alt_return_toggles_full_screen_and_goes_on_as_return)
+// The press that toggles the display is taken by the toggle alone: Return
+// strikes nothing and reaches no screen, and the Alt key held with it (the
+// fire key) lets go, whether it went down in the same step or earlier.
+TEST_F(input_test, alt_return_toggles_full_screen_and_nothing_else)
 {
-    push_key(true, SDLK_RETURN, KMOD_RALT, '\r');
+    struct row {
+        const char* what;
+        int alt, mod;
+        bool alt_step_before;
+    } rows[] = {{"left Alt in the same step", SDLK_LALT, KMOD_LALT, false},
+                {"right Alt in the same step", SDLK_RALT, KMOD_RALT, false},
+                {"left Alt held a step before", SDLK_LALT, KMOD_LALT, true},
+                {"Alt down before the input opened", 0, KMOD_RALT, false}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        display.calls.clear();
+        screen.keys.clear();
+        if (r.alt)
+            push_key(true, r.alt, r.mod);
+        if (r.alt_step_before) {
+            step();
+            ASSERT_EQ(Input::get(Input::fire), 1);
+        }
+        push_key(true, SDLK_RETURN, r.mod, '\r');
+        step();
+        EXPECT_EQ(display.calls, std::vector<std::string>({"toggle_full_screen"}));
+        for (const int input : {Input::inventory, Input::fire, Input::accept, Input::any_input}) {
+            EXPECT_EQ(Input::get(input), 0) << input;
+            EXPECT_EQ(Input::get_strike(input), 0) << input;
+        }
+        EXPECT_EQ(Input::read_key(), -1);
+        // Only the Alt key's own press reaches the screen.
+        using keys = std::vector<std::pair<int, int>>;
+        EXPECT_EQ(screen.keys, r.alt ? keys({{0, r.alt}}) : keys());
+        // Letting go of both keys strikes nothing either.
+        push_key(false, SDLK_RETURN, r.mod);
+        if (r.alt)
+            push_key(false, r.alt);
+        step();
+        EXPECT_EQ(Input::get_strike(Input::inventory), 0);
+        EXPECT_EQ(Input::get_strike(Input::fire), 0);
+    }
+}
+
+// After the toggle, Return and Alt are ordinary keys again.
+TEST_F(input_test, return_and_alt_act_again_after_alt_return)
+{
+    push_key(true, SDLK_LALT, KMOD_LALT);
+    push_key(true, SDLK_RETURN, KMOD_LALT, '\r');
+    push_key(false, SDLK_RETURN, KMOD_LALT);
     step();
-    EXPECT_EQ(display.calls, std::vector<std::string>({"toggle_full_screen"}));
+    push_key(true, SDLK_RETURN, KMOD_LALT, '\r');
+    step();
+    EXPECT_EQ(display.calls, std::vector<std::string>({"toggle_full_screen", "toggle_full_screen"}));
+    EXPECT_EQ(Input::get(Input::fire), 0);
+    push_key(false, SDLK_RETURN, KMOD_LALT);
+    push_key(false, SDLK_LALT);
+    step();
+    screen.keys.clear();
+    push_key(true, SDLK_RETURN, 0, '\r');
+    push_key(true, SDLK_LALT, KMOD_LALT);
+    step();
     EXPECT_EQ(Input::get_strike(Input::inventory), 1);
-    EXPECT_EQ(screen.keys, (std::vector<std::pair<int, int>>{{'\r', SDLK_RETURN}}));
+    EXPECT_EQ(Input::get_strike(Input::fire), 1);
+    EXPECT_EQ(screen.keys, (std::vector<std::pair<int, int>>{{'\r', SDLK_RETURN}, {0, SDLK_LALT}}));
 }
 
 TEST_F(input_test, quit_keys_and_window_close_throw_before_the_screen_sees_them)
