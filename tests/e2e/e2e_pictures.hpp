@@ -34,6 +34,20 @@ inline std::vector<scripted_key> e2e_picture(const std::string& name)
     });
 }
 
+// A colour that nothing of the game draws.
+constexpr unsigned int unpainted = 0xFF00FF;
+
+// The screen of the "software" driver filled with the unpainted colour, so
+// that a picture taken after the next frames shows in that colour every
+// pixel that they all left undrawn, where a player would see an old frame.
+inline std::vector<scripted_key> e2e_unpainted_screen()
+{
+    return run_action([] {
+        SDL_Surface* screen = SDL_GetVideoSurface();
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0xFF, 0x00, 0xFF));
+    });
+}
+
 using picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // A picture that a run took; null when there is none.

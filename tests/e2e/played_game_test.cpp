@@ -1,8 +1,8 @@
 // A game played through the real program's entry on the world that the
 // build packs: the heroine walks to the slime of the entrance and kills it
 // with her ice magic, the game is saved and loaded, she drowns in the pool,
-// "Try again" brings her back and she walks on to the pool; all on
-// scripted keys.
+// "Try again" brings her back to the pool's entry and she walks on through
+// the pool into the hall; all on scripted keys.
 // Pictures of the way are kept for review (see e2e_pictures.hpp).
 
 #include <string>
@@ -32,11 +32,12 @@ const keys fight_the_slime = repeated(held(fire, 400, 200), 10);
 // crouching there until her breath and life run out.
 const keys drown_in_the_pool = held(right, 3500) + held(down, 7000);
 // Any key opens the menu of death; "Try again" is its first entry. It
-// brings back the game as the last snapshot held it: her start in the
-// entrance.
+// brings back the game as the last snapshot held it: her arrival in the
+// pool, which the pool's entry asked for.
 const keys try_again = {ret, ret};
-// From her start through the whole entrance into the pool.
-const keys walk_to_the_pool = held(right, 7000);
+// From the pool's entry through its water into the hall, where the
+// merchant's greeting holds her until a key closes it.
+const keys walk_to_the_hall = held(right, 7000) + keys{down};
 // "Play game" and the one saved game below "New Game".
 const keys load_anns_game = play_game + keys{down, ret};
 
@@ -49,15 +50,6 @@ protected:
         const std::string file = saved_game();
         return lantrix_test::run_action([file, suffix] { fs::copy_file(file, file + "." + suffix); });
     }
-
-    // Which of the two rooms the saved game names first: the room that the
-    // game was saved in.
-    std::string room_saved_in() const
-    {
-        const std::string game = read_file(saved_game());
-        const std::size_t entrance = game.find("cavern/entrance"), pool = game.find("cavern/pool");
-        return entrance == pool ? "" : entrance < pool ? "entrance" : "pool";
-    }
 };
 
 // What the fight test checks against: the slime lives while it is not
@@ -69,7 +61,7 @@ TEST_F(played_game, the_slime_waits_beyond_the_hill)
     EXPECT_EXIT(run_keys_here({}, script), testing::ExitedWithCode(0), "");
     expect_normal_start_and_shutdown();
     EXPECT_NE(read_file(saved_game()).find("slime"), std::string::npos);
-    EXPECT_EQ(room_saved_in(), "entrance");
+    EXPECT_EQ(room_saved_in(saved_game()), "cavern/entrance");
 }
 
 TEST_F(played_game, the_heroine_kills_the_slime_is_saved_loaded_drowns_tries_again_and_walks_on)
@@ -77,7 +69,7 @@ TEST_F(played_game, the_heroine_kills_the_slime_is_saved_loaded_drowns_tries_aga
     const keys script = skip_cutscene + play_game + new_game_named_ann + walk_to_the_slime + fight_the_slime
         + e2e_picture("played_slime_killed.bmp") + save_and_quit + keep_saved_game("after_fight") + load_anns_game + drown_in_the_pool
         + e2e_picture("played_drowned.bmp") + try_again + e2e_picture("played_tried_again.bmp")
-        + walk_to_the_pool + e2e_picture("played_walked_on.bmp") + save_and_quit + quit;
+        + walk_to_the_hall + e2e_picture("played_walked_on.bmp") + save_and_quit + quit;
     EXPECT_EXIT(run_keys_here({}, script), testing::ExitedWithCode(0), "");
     expect_normal_start_and_shutdown();
     expect_never_logged("illegal game state");
@@ -89,9 +81,10 @@ TEST_F(played_game, the_heroine_kills_the_slime_is_saved_loaded_drowns_tries_aga
     EXPECT_NE(pixel(*drowned, life_bar_left, life_bar_y), life_bar_fill) << "no life left";
     EXPECT_EQ(pixel(*tried_again, life_bar_right, life_bar_y), life_bar_fill) << "all life back";
     EXPECT_EQ(read_file(saved_game() + ".after_fight").find("slime"), std::string::npos);
-    // Saved in the pool, which she reached again after "Try again" brought
-    // her back to the entrance.
-    EXPECT_EQ(room_saved_in(), "pool");
+    // Saved in the hall, which she reached after "Try again" brought her
+    // back to the pool's entry, not to the entrance where the game had been
+    // saved.
+    EXPECT_EQ(room_saved_in(saved_game()), "cavern/hall");
 }
 
 }

@@ -23,14 +23,6 @@ using lantrix_test::pixel;
 
 class screenshots : public world_game_run {
 protected:
-    // The display as a player sets it: the driver, in a window of 640 by
-    // 480.
-    void use_driver(const std::string& driver) const
-    {
-        write_file(user_folder() + "/config",
-                   "[audio]\neffects=off\nmusic=off\n\n[display]\ndriver=" + driver + "\nscale=1\ntarget=window\n\n");
-    }
-
     // The title screen after the intro, then the first room of a new game,
     // the game of no earlier run; the pictures' names end in the suffix.
     void run_scene(const std::string& suffix)

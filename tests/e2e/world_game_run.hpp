@@ -51,6 +51,31 @@ protected:
 
     std::string saved_game() const { return user_folder() + "/Ann.lantrix_saga_savegame"; }
 
+    // The display as a player sets it: the driver, in a window of 640 by
+    // 480.
+    void use_driver(const std::string& driver) const
+    {
+        write_file(user_folder() + "/config",
+                   "[audio]\neffects=off\nmusic=off\n\n[display]\ndriver=" + driver + "\nscale=1\ntarget=window\n\n");
+    }
+
+    // The room ("cavern/" and its name) that a saved game was saved in: the
+    // level name stands before every other room name in the file.
+    std::string room_saved_in(const std::string& file) const
+    {
+        const std::string game = read_file(file);
+        std::size_t first = std::string::npos;
+        std::string room;
+        for (const char* name : {"cavern/entrance", "cavern/pool", "cavern/hall", "cavern/shrine"}) {
+            const std::size_t at = game.find(name);
+            if (at < first) {
+                first = at;
+                room = name;
+            }
+        }
+        return room;
+    }
+
     void expect_normal_start_and_shutdown() const
     {
         const std::vector<std::string> lines = logged();
