@@ -76,14 +76,19 @@ private:
     }
 };
 
-// What the first text argument of each script function names.
+// What the first text argument of each script function names (every text
+// argument, for the few functions listed below the table).
 const std::map<std::string, std::string> named_by_function = {
     {"create_monster", "monster"},    {"create_monster_with_id", "monster"}, {"create_item", "item"},
     {"player_receive", "item"},       {"player_equip", "item"},              {"player_unequip", "item"},
     {"player_has", "item"},           {"player_has_equipped", "item"},       {"drop_item", "item"},
     {"launch_missile", "missile"},    {"emit_particle", "particle"},         {"play_sound", "sound"},
     {"play_displaced_sound", "sound"}, {"play_cutscene", "cutscene"},        {"enter_level", "level"},
+    {"buy_menu", "item"},
 };
+
+// The functions whose every text argument, not only the first, names.
+const std::set<std::string> naming_every_argument = {"buy_menu"};
 
 // The names that the scripts of a definition file hand to the functions
 // above, as "kind: name".
@@ -99,7 +104,8 @@ std::vector<std::pair<std::string, std::string>> names_in_scripts(const std::str
         for (std::size_t j = i + 2; j < tokens.size() && tokens[j].text != ")"; ++j)
             if (tokens[j].type == token::STRING) {
                 names.emplace_back(kind->second, tokens[j].text);
-                break;
+                if (!naming_every_argument.count(kind->first))
+                    break;
             }
     }
     return names;
