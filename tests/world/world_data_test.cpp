@@ -207,6 +207,50 @@ TEST_F(world_data, every_room_builds_its_links_lead_to_rooms_with_their_entries_
     EXPECT_EQ(faults, lines{});
 }
 
+// Whether the tile covers its whole cell in every frame: no pixel of it is
+// less than opaque.
+bool covers_its_cell(const Tile& tile)
+{
+    for (int frame = 0; frame < tile.get_length(); ++frame)
+        for (int y = 0; y < tile.owner->tile_height; ++y)
+            for (int x = 0; x < tile.owner->tile_width; ++x)
+                if (tile.get_alpha_at(x, y, frame) != 255)
+                    return false;
+    return tile.get_length() > 0;
+}
+
+// The cells of the map ("x,y") on none of whose layers a tile covers the
+// whole cell.
+std::vector<std::string> uncovered_cells(const TileMap& map)
+{
+    std::vector<std::string> cells;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            bool covered = false;
+            for (const auto layer : map.cells[std::size_t(y * map.width + x)].layers)
+                if (layer && !covered) {
+                    const auto tile = map.tile_set->get_tile(layer - 1);
+                    covered = tile && covers_its_cell(*tile);
+                }
+            if (!covered)
+                cells.push_back(std::to_string(x) + "," + std::to_string(y));
+        }
+    return cells;
+}
+
+// Nothing clears the screen between frames: a room draws every pixel of its
+// view, either from the first layer behind it, which is drawn wrapped
+// around, or from its own map.
+TEST_F(world_data, every_room_covers_every_cell_of_its_view)
+{
+    for (const std::string& area : names_in("areas", ".txt"))
+        for (const auto& room : get_game_area(area)->rooms) {
+            const auto level = get_level(area + "/" + room.first);
+            const TileMap& backmost = level->background.empty() ? *level->primary_map : *level->background.front().map;
+            EXPECT_EQ(uncovered_cells(backmost), std::vector<std::string>()) << area << "/" << room.first;
+        }
+}
+
 TEST_F(world_data, every_mini_map_has_its_rooms)
 {
     const std::vector<std::string> maps = names_in("minimaps", ".bmp");
