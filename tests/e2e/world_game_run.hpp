@@ -5,6 +5,8 @@
 // forked child of the test, driven by a script of keys on a clock of the
 // test's own.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,10 +44,13 @@ protected:
     }
 
     // The entry run with the arguments on the keys; in a death test's child
-    // only.
-    [[noreturn]] void run_keys_here(const std::vector<std::string>& arguments, const keys& script)
+    // only. A long run may read the clock in coarser ticks, so that fewer
+    // frames are drawn for each step.
+    [[noreturn]] void run_keys_here(const std::vector<std::string>& arguments, const keys& script,
+                                    std::optional<std::uint32_t> tick_ms = std::nullopt)
     {
         lantrix_test::scripted_clock clock(script);
+        clock.tick = tick_ms.value_or(clock.tick);
         run_here(arguments, clock);
     }
 
