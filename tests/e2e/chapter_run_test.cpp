@@ -85,10 +85,6 @@ const keys to_the_sage = held(right, 1000) + close_bubble + held(right, 500);
 const keys the_gift = speak + keys{ret};
 const keys the_tale = speak + keys{ret} + skip_cutscene;
 
-// The chapter's runs are long: the clock moves on 10 ms at each reading,
-// which draws a frame about every second step.
-const std::uint32_t chapter_tick_ms = 10;
-
 // What the run wrote down at one point of its script.
 struct game_record {
     std::string room;
@@ -171,7 +167,7 @@ TEST_F(chapter_run, a_new_player_plays_the_first_chapter_from_the_entrance_to_th
         + to_the_sage + record("at_sage") + the_gift + record("gift") + the_tale + record("after_tale")
         + e2e_picture("chapter_after_tale.bmp") + save_and_quit + load_anns_game + record("loaded")
         + e2e_picture("chapter_loaded.bmp") + save_and_quit + quit;
-    EXPECT_EXIT(run_keys_here({}, script, chapter_tick_ms), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(run_keys_here({}, script, long_run_tick_ms), testing::ExitedWithCode(0), "");
     expect_normal_start_and_shutdown();
     expect_never_logged("illegal game state");
     expect_never_logged("damaged");
@@ -239,7 +235,7 @@ TEST_F(chapter_run, quit_after_a_death_keeps_the_game_saved_at_the_rooms_entry)
 {
     const keys script = skip_cutscene + play_game + new_game_named_ann + entrance + into_the_pool + record("pool")
         + drown_in_the_pool + quit_after_death + load_anns_game + record("loaded") + save_and_quit + quit;
-    EXPECT_EXIT(run_keys_here({}, script, chapter_tick_ms), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(run_keys_here({}, script, long_run_tick_ms), testing::ExitedWithCode(0), "");
     expect_normal_start_and_shutdown();
     expect_never_logged("illegal game state");
     auto r = records();

@@ -70,7 +70,7 @@ TEST_F(played_game, the_heroine_kills_the_slime_is_saved_loaded_drowns_tries_aga
         + e2e_picture("played_slime_killed.bmp") + save_and_quit + keep_saved_game("after_fight") + load_anns_game + drown_in_the_pool
         + e2e_picture("played_drowned.bmp") + try_again + e2e_picture("played_tried_again.bmp")
         + walk_to_the_hall + e2e_picture("played_walked_on.bmp") + save_and_quit + quit;
-    EXPECT_EXIT(run_keys_here({}, script), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(run_keys_here({}, script, long_run_tick_ms), testing::ExitedWithCode(0), "");
     expect_normal_start_and_shutdown();
     expect_never_logged("illegal game state");
     expect_never_logged("damaged");

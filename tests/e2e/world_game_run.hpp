@@ -36,6 +36,10 @@ inline const keys save_and_quit = {esc, ret};
 // The title's menu opened and "Quit", the last entry, chosen.
 inline const keys quit = {ret, up, ret};
 
+// For the runs that play for minutes: the clock moves on 10 ms at each
+// reading, which draws a frame about every second step.
+inline const std::uint32_t long_run_tick_ms = 10;
+
 class world_game_run : public program_entry_run {
 protected:
     world_game_run()
