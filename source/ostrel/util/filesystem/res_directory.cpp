@@ -1,10 +1,14 @@
 #include "ostrel/util/filesystem/res_directory.hpp"
 
+#include <algorithm>
+
 #include <boost/iostreams/device/array.hpp>
 #include <boost/iostreams/stream.hpp>
 
 #include "ostrel/util/binary_io.hpp"
 #include "ostrel/util/exception.hpp"
+#include "ostrel/util/filesystem/archive.hpp"
+#include "ostrel/util/lzma.hpp"
 
 namespace ostrel {
 namespace filesystem {
@@ -22,8 +26,12 @@ bool res_directory::load(char const* block, std::uint64_t size, trailer_form for
     std::optional<std::uint64_t> position;
     if (size >= trailer)
         position = read_trailer(block + size - trailer, size, form);
-    if (position && load_entries(block + *position, size - trailer - *position))
-        return true;
+    if (position) {
+        const std::uint64_t length = size - trailer - *position;
+        boost::iostreams::stream<boost::iostreams::array_source> in(block + *position, length);
+        if (load_entries(in, length))
+            return true;
+    }
     clear();
     return false;
 }
@@ -58,12 +66,11 @@ void res_directory::clear()
     base_offset = 0;
 }
 
-bool res_directory::load_entries(char const* directory, std::uint64_t length)
+bool res_directory::load_entries(std::istream& in, std::uint64_t length)
 {
     entries.clear();
     if (length < 4)
         return false;
-    boost::iostreams::stream<boost::iostreams::array_source> in(directory, length);
     std::int32_t count = 0;
     ostrel::load(in, count);
     std::uint64_t remaining = length - 4;
@@ -87,15 +94,21 @@ bool res_directory::load_entries(char const* directory, std::uint64_t length)
         ostrel::load(in, entry.size);
         entries[name] = entry;
     }
+    // A stream that ended early (a file that shrank meanwhile) gave zeros.
+    if (remaining != 0 || !in) {
+        entries.clear();
+        return false;
+    }
     return true;
 }
 
 std::vector<std::string> res_directory::list(std::string const& prefix) const
 {
     std::vector<std::string> names;
-    for (auto it = entries.lower_bound(prefix);
-         it != entries.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
-        names.push_back(it->first);
+    for (const auto& entry : entries)
+        if (entry.first.compare(0, prefix.size(), prefix) == 0)
+            names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -114,6 +127,15 @@ void throw_entry_beyond_end()
 {
     BOOST_THROW_EXCEPTION(data_error()
         << error_description_info("res_archive: entry data beyond the end of the archive."));
+}
+
+void decode_entry(lzma_decoder& decoder, std::string const& name, res_directory::index_entry const& entry,
+                  char const* stored, std::string& out, std::uint64_t max_size)
+{
+    // A directory size of 0 takes the stream's own.
+    check_file_size(name, entry.size, max_size);
+    check_file_size(name, lzma_claimed_size(stored, entry.stored_size), max_size);
+    decoder.decompress(stored, entry.stored_size, out, entry.size);
 }
 
 }
