@@ -62,13 +62,19 @@ std::optional<std::uint64_t> res_directory::read_trailer(char const* trailer, st
 
 void res_directory::clear()
 {
-    entries.clear();
+    forget_entries();
     base_offset = 0;
+}
+
+void res_directory::forget_entries()
+{
+    slots.clear();
+    names.clear();
 }
 
 bool res_directory::load_entries(std::istream& in, std::uint64_t length)
 {
-    entries.clear();
+    forget_entries();
     if (length < 4)
         return false;
     std::int32_t count = 0;
@@ -77,47 +83,85 @@ bool res_directory::load_entries(std::istream& in, std::uint64_t length)
     // The count alone cannot make us loop: the bytes must be there.
     if (count > 0 && std::uint64_t(count) * min_entry_size > remaining)
         return false;
+    reserve(std::size_t(std::max(count, 0)));
+    std::string name;
     for (std::int32_t i = 0; i < count; ++i) {
         std::uint32_t name_length = 0;
         if (remaining >= min_entry_size)
             ostrel::load(in, name_length);
         if (remaining < min_entry_size || name_length > remaining - min_entry_size) {
-            entries.clear();
+            forget_entries();
             return false;
         }
         remaining -= min_entry_size + name_length;
-        std::string name(name_length, '\0');
+        name.resize(name_length);
         in.read(&name[0], name_length);
         index_entry entry;
         ostrel::load(in, entry.offset);
         ostrel::load(in, entry.stored_size);
         ostrel::load(in, entry.size);
-        entries[name] = entry;
+        insert(name, entry);
     }
     // A stream that ended early (a file that shrank meanwhile) gave zeros.
     if (remaining != 0 || !in) {
-        entries.clear();
+        forget_entries();
         return false;
     }
     return true;
 }
 
+void res_directory::reserve(std::size_t count)
+{
+    std::size_t size = 8;
+    while (size < 2 * count)
+        size *= 2;
+    slots.assign(size, slot());
+}
+
+std::size_t res_directory::slot_of(std::string_view name, std::size_t hash) const
+{
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots[at].used && (slots[at].hash != hash || name_of(slots[at]) != name))
+        at = (at + 1) & mask;
+    return at;
+}
+
+void res_directory::insert(std::string_view name, index_entry entry)
+{
+    const std::size_t hash = std::hash<std::string_view>()(name);
+    slot& s = slots[slot_of(name, hash)];
+    if (!s.used) {
+        s = slot{hash, names.size(), name.size(), entry, true};
+        names.append(name);
+    }
+    s.entry = entry;
+}
+
+const res_directory::index_entry* res_directory::find(std::string_view name) const
+{
+    if (slots.empty())
+        return nullptr;
+    const slot& s = slots[slot_of(name, std::hash<std::string_view>()(name))];
+    return s.used ? &s.entry : nullptr;
+}
+
 std::vector<std::string> res_directory::list(std::string const& prefix) const
 {
-    std::vector<std::string> names;
-    for (const auto& entry : entries)
-        if (entry.first.compare(0, prefix.size(), prefix) == 0)
-            names.push_back(entry.first);
-    std::sort(names.begin(), names.end());
-    return names;
+    std::vector<std::string> listed;
+    for (const slot& s : slots)
+        if (s.used && name_of(s).substr(0, prefix.size()) == prefix)
+            listed.emplace_back(name_of(s));
+    std::sort(listed.begin(), listed.end());
+    return listed;
 }
 
 res_directory::located_entry res_directory::locate(std::string const& name, std::uint64_t size) const
 {
-    auto found = entries.find(name);
-    if (found == entries.end())
+    const index_entry* found = find(name);
+    if (!found)
         BOOST_THROW_EXCEPTION(file_not_found(name));
-    const located_entry located{std::uint32_t(base_offset + found->second.offset), found->second};
+    const located_entry located{std::uint32_t(base_offset + found->offset), *found};
     if (located.position + located.entry.stored_size > size)
         throw_entry_beyond_end();
     return located;

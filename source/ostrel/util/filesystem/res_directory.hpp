@@ -1,11 +1,12 @@
 #ifndef OSTREL_UTIL_FILESYSTEM_RES_DIRECTORY_HPP
 #define OSTREL_UTIL_FILESYSTEM_RES_DIRECTORY_HPP
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace ostrel {
@@ -54,7 +55,7 @@ public:
     bool load_entries(std::istream& in, std::uint64_t length);
     void clear();
 
-    bool contains(std::string const& name) const { return entries.count(name) != 0; }
+    bool contains(std::string const& name) const { return find(name) != nullptr; }
     // The names that begin with the bytes of `prefix`, in ascending order.
     std::vector<std::string> list(std::string const& prefix) const;
 
@@ -70,7 +71,30 @@ public:
     located_entry locate(std::string const& name, std::uint64_t size) const;
 
 private:
-    std::unordered_map<std::string, index_entry> entries;
+    // The entries by the hash of their names, in open addressing: a lookup
+    // reads a slot or two and the name's bytes, all in two blocks, where a
+    // map of nodes would chase a pointer per step.
+    struct slot {
+        std::size_t hash = 0;
+        std::size_t name_at = 0;
+        std::size_t name_length = 0;
+        index_entry entry;
+        bool used = false;
+    };
+
+    void forget_entries();
+    // Room for `count` names with at least half the slots free.
+    void reserve(std::size_t count);
+    // A later entry of the same name replaces the earlier one.
+    void insert(std::string_view name, index_entry entry);
+    const index_entry* find(std::string_view name) const;
+    // The slot that holds the name, or the free one where it belongs.
+    std::size_t slot_of(std::string_view name, std::size_t hash) const;
+    std::string_view name_of(const slot& s) const { return std::string_view(names).substr(s.name_at, s.name_length); }
+
+    std::vector<slot> slots;
+    // The bytes of every name, one after the other.
+    std::string names;
     std::uint32_t base_offset = 0;
 };
 
