@@ -2,6 +2,7 @@
 #define LANTRIX_TESTS_SUPPORT_ERROR_DESCRIPTION_HPP
 
 #include <string>
+#include <utility>
 
 #include <boost/exception/get_error_info.hpp>
 
@@ -26,6 +27,20 @@ std::string data_error_of(Action action)
         return description_of(e);
     }
     return "no error";
+}
+
+// The description and the file name ("no name" when it has none) of the
+// data_error that `action` throws.
+template <typename Action>
+std::pair<std::string, std::string> named_data_error_of(Action action)
+{
+    try {
+        action();
+    } catch (const ostrel::data_error& e) {
+        const std::string* name = boost::get_error_info<ostrel::file_name_info>(e);
+        return {description_of(e), name ? *name : "no name"};
+    }
+    return {"no error", ""};
 }
 
 }

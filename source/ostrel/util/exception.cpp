@@ -1,6 +1,7 @@
 #include "ostrel/util/exception.hpp"
 
 #include <boost/exception/diagnostic_information.hpp>
+#include <boost/exception/get_error_info.hpp>
 
 #include "ostrel/util/log.hpp"
 
@@ -40,6 +41,12 @@ parse_error::parse_error(const std::string& file, int line, int column, const st
 {
     *this << file_name_info(file) << line_info(line) << column_info(column)
           << error_description_info(description);
+}
+
+void name_file(error& e, const std::string& name)
+{
+    if (!boost::get_error_info<file_name_info>(e))
+        e << file_name_info(name);
 }
 
 }

@@ -55,6 +55,10 @@ public:
     parse_error(const std::string& file, int line, int column, const std::string& description);
 };
 
+// Attaches the name of the file that an error concerns, unless it names one
+// already (the innermost name is the most precise).
+void name_file(error& e, const std::string& name);
+
 }
 
 #endif

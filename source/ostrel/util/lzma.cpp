@@ -27,6 +27,9 @@ const std::uint64_t max_expansion = 8192;
 const std::uint64_t first_output_size = 64 * 1024;
 const std::uint64_t typical_expansion = 16;
 
+// The largest dictionary a decoder keeps from one stream to the next.
+const std::uint32_t kept_dictionary_size = 1 << 20;
+
 // The result codes of the classic LZMA library interface, which callers and
 // logs know; liblzma's own codes are mapped onto them.
 enum lzmalib_code {
@@ -100,7 +103,27 @@ void lzma_decompress(std::string const& in, std::string& out)
     lzma_decompress(in.data(), in.size(), out, out.size());
 }
 
+struct lzma_decoder::state {
+    coder c;
+};
+
+lzma_decoder::lzma_decoder() : kept(std::make_unique<state>())
+{
+}
+
+lzma_decoder::~lzma_decoder() = default;
+
+std::uint64_t lzma_claimed_size(char const* in, std::size_t in_size)
+{
+    return in_size < header_size ? 0 : read_u32(in + 5);
+}
+
 void lzma_decompress(char const* in, std::size_t in_size, std::string& out, std::uint64_t expected_size)
+{
+    lzma_decoder().decompress(in, in_size, out, expected_size);
+}
+
+void lzma_decoder::decompress(char const* in, std::size_t in_size, std::string& out, std::uint64_t expected_size)
 {
     if (in_size < header_size)
         fail("LZMA error: compressed stream too short to contain header.");
@@ -128,32 +151,35 @@ void lzma_decompress(char const* in, std::size_t in_size, std::string& out, std:
     options->ext_size_low = size;
     options->ext_size_high = 0;
 
-    coder c;
-    result = lzma_raw_decoder(&c.stream, filters);
+    // A coder with a large dictionary is not kept, so that one large entry
+    // does not hold its memory for as long as the decoder lives.
+    coder unkept;
+    lzma_stream& stream = options->dict_size <= kept_dictionary_size ? kept->c.stream : unkept.stream;
+    result = lzma_raw_decoder(&stream, filters);
     if (result != LZMA_OK)
         fail(result);
-    c.stream.next_in = as_bytes(in) + header_size;
-    c.stream.avail_in = in_size - header_size;
+    stream.next_in = as_bytes(in) + header_size;
+    stream.avail_in = in_size - header_size;
     // The output grows with what the stream really produces, so a header
     // that claims gigabytes over damaged data fails before they are taken.
     out.resize(std::min<std::uint64_t>(size, first_output_size + in_size * typical_expansion));
-    c.stream.next_out = as_bytes(out);
-    c.stream.avail_out = out.size();
-    while ((result = lzma_code(&c.stream, LZMA_FINISH)) == LZMA_OK) {
-        if (c.stream.avail_out == 0) {
+    stream.next_out = as_bytes(out);
+    stream.avail_out = out.size();
+    while ((result = lzma_code(&stream, LZMA_FINISH)) == LZMA_OK) {
+        if (stream.avail_out == 0) {
             const std::size_t used = out.size();
             out.resize(std::min<std::uint64_t>(size, std::uint64_t(used) * 2));
-            c.stream.next_out = as_bytes(out) + used;
-            c.stream.avail_out = out.size() - used;
+            stream.next_out = as_bytes(out) + used;
+            stream.avail_out = out.size() - used;
         }
     }
     if (result != LZMA_STREAM_END)
         fail(result);
-    if (c.stream.avail_in != 0)
+    if (stream.avail_in != 0)
         fail("LZMA error: incomplete stream consumed.");
     // The stream ends only at its known size, so a short output cannot end
     // successfully.
-    OSTREL_ASSERT(c.stream.total_out == size && out.size() == size);
+    OSTREL_ASSERT(stream.total_out == size && out.size() == size);
 }
 
 std::string lzma_decompress(std::string const& in)

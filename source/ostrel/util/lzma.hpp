@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace ostrel {
@@ -23,6 +24,27 @@ std::string lzma_decompress(std::string const& in);
 // Every size is checked before the output is allocated, and the output then
 // grows only as far as the stream really decodes.
 void lzma_decompress(char const* in, std::size_t in_size, std::string& out, std::uint64_t expected_size);
+
+// The size that the header of the stream of `in_size` bytes at `in` claims
+// for the decoded bytes; 0 for a stream too short to hold a header.
+std::uint64_t lzma_claimed_size(char const* in, std::size_t in_size);
+
+// Decodes stream after stream as lzma_decompress does, keeping the coder's
+// memory from one to the next: setting a coder up costs more than decoding
+// a small entry.
+class lzma_decoder {
+public:
+    lzma_decoder();
+    lzma_decoder(const lzma_decoder&) = delete;
+    lzma_decoder& operator=(const lzma_decoder&) = delete;
+    ~lzma_decoder();
+
+    void decompress(char const* in, std::size_t in_size, std::string& out, std::uint64_t expected_size);
+
+private:
+    struct state;
+    std::unique_ptr<state> kept;
+};
 
 // Replaces `out` by the LZMA-Alone stream of `in`.
 void lzma_compress(std::string const& in, std::string& out);

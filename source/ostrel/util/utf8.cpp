@@ -10,6 +10,7 @@
 
 #include <utf8.h>
 
+#include "ostrel/util/exception.hpp"
 #include "ostrel/util/log.hpp"
 
 namespace ostrel {
@@ -53,6 +54,20 @@ std::string convert_utf16_to_utf8(const std::string& bytes)
     std::string result;
     utf8::utf16to8(units.begin(), units.end(), std::back_inserter(result));
     return result;
+}
+
+// UTF-16 that cannot be converted is a damaged file, which the library's
+// own error lets the reader of the file report and survive as it does any
+// other damage.
+std::string converted_utf16(const std::string& bytes)
+{
+    try {
+        return convert_utf16_to_utf8(bytes);
+    } catch (const utf8::invalid_utf16&) {
+        BOOST_THROW_EXCEPTION(data_error() << error_description_info("Invalid UTF-16"));
+    } catch (const utf8::invalid_code_point&) {
+        BOOST_THROW_EXCEPTION(data_error() << error_description_info("Invalid code point"));
+    }
 }
 
 // An automaton that accepts exactly well-formed UTF-8: no overlong forms,
@@ -216,7 +231,7 @@ std::string as_utf8(const std::string& bytes)
     }
     if (bytes.size() >= 2
         && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
-        const std::string text = convert_utf16_to_utf8(bytes);
+        const std::string text = converted_utf16(bytes);
         return normalised(text.data(), text.data() + text.size());
     }
     return normalised(bytes.data(), bytes.data() + bytes.size());

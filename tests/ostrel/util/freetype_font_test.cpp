@@ -170,11 +170,29 @@ FT_Bool no_stem_darkening(const freetype_font& font)
     return value;
 }
 
+// A module that FreeType's instance destroys as it is shut down, and only
+// then: it tells a shut-down instance from one that was merely let go.
+bool watcher_destroyed = false;
+
+const FT_Module_Class shut_down_watcher = {
+    0,                              // module_flags: neither a driver nor a renderer
+    FT_Long(16 * sizeof(void*)),    // module_size: room for FreeType's module record
+    "lantrix_shut_down_watcher",    // module_name
+    0x10000,                        // module_version
+    0x20000,                        // module_requires
+    nullptr,                        // module_interface
+    nullptr,                        // module_init
+    [](FT_Module) { watcher_destroyed = true; },
+    nullptr,                        // get_interface
+};
+
 TEST(freetype_font, live_fonts_share_one_freetype_instance_and_the_last_one_shuts_it_down)
 {
     auto first = std::make_unique<freetype_font>(dejavu_sans());
     auto second = std::make_unique<freetype_font>(lantrix_test::read_dejavu_font("DejaVuSansMono.ttf"));
     EXPECT_EQ(first->get_library_handle(), second->get_library_handle());
+    watcher_destroyed = false;
+    ASSERT_EQ(FT_Add_Module(const_cast<FT_Library>(first->get_library_handle()), &shut_down_watcher), 0);
     // Marks the shared instance: a library that was shut down and started
     // again has the default back, whatever address it gets.
     const FT_Bool initial = no_stem_darkening(*first);
@@ -185,7 +203,9 @@ TEST(freetype_font, live_fonts_share_one_freetype_instance_and_the_last_one_shut
     ASSERT_EQ(no_stem_darkening(*second), marked);
     first.reset();
     EXPECT_EQ(no_stem_darkening(*second), marked) << "the instance outlives the first font";
+    EXPECT_FALSE(watcher_destroyed) << "the instance outlives the first font";
     second.reset();
+    EXPECT_TRUE(watcher_destroyed) << "the instance of the last font was not shut down";
     const freetype_font third(dejavu_sans());
     EXPECT_NE(third.get_library_handle(), nullptr);
     EXPECT_EQ(no_stem_darkening(third), initial) << "the instance of the last font was not shut down";

@@ -5,6 +5,7 @@
 #include <utf8.h>
 #include <gtest/gtest.h>
 
+#include "support/error_description.hpp"
 #include "support/recording_logger.hpp"
 
 namespace {
@@ -132,11 +133,22 @@ TEST(as_utf8, validity_and_line_ends_agree_with_the_definition)
     testing::internal::GetCapturedStderr();
 }
 
-TEST(as_utf8, utf16_errors_reach_the_caller)
+// The library's own error, so that the reader of the file reports it with
+// the file's name and survives it as it does any other damage.
+TEST(as_utf8, utf16_errors_are_data_errors)
 {
-    EXPECT_THROW(as_utf8(bytes({0xFF, 0xFE, 0x00, 0xD8, 'a', 0})), utf8::invalid_utf16);
-    EXPECT_THROW(as_utf8(bytes({0xFE, 0xFF, 0xFF, 0xFE})), utf8::invalid_code_point);
-    EXPECT_THROW(as_utf8(bytes({0xFF, 0xFE, 0xFF, 0xFF})), utf8::invalid_code_point);
+    const struct {
+        std::string input;
+        const char* description;
+    } rows[] = {
+        {bytes({0xFF, 0xFE, 0x00, 0xD8, 'a', 0}), "Invalid UTF-16"},
+        {bytes({0xFE, 0xFF, 0xDC, 0x00}), "Invalid UTF-16"},
+        {bytes({0xFE, 0xFF, 0xFF, 0xFE}), "Invalid code point"},
+        {bytes({0xFF, 0xFE, 0xFF, 0xFF}), "Invalid code point"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(lantrix_test::data_error_of([&] { as_utf8(row.input); }), row.description)
+            << testing::PrintToString(row.input);
 }
 
 TEST(utf8_wide, round_trip)

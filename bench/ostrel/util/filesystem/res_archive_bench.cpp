@@ -1,5 +1,5 @@
 // Decoding throughput of archive entries: the same entries decoded through
-// res_archive::read (directory lookup, seek, read of the stored stream, header
+// res_archive::read (directory lookup, the stored stream from the file, header
 // checks, decode) and, side by side, straight from memory with liblzma's own
 // LZMA-Alone decoder. The difference is the archive's per-entry overhead.
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <boost/make_shared.hpp>
-#include <utf8.h>
 
 #include "ostrel/tessary/font/formatted_text.hpp"
 #include "ostrel/tessary/main/version_string.hpp"
@@ -34,10 +33,11 @@ class version_store : public ostrel::filesystem::archive {
 public:
     explicit version_store(std::string bytes) : bytes(std::move(bytes)) {}
 
-    void read(std::string const& name, std::string& out) override
+    void read(std::string const& name, std::string& out, std::uint64_t max_size) override
     {
         if (name != "version.txt")
             BOOST_THROW_EXCEPTION(ostrel::file_not_found(name));
+        ostrel::filesystem::check_file_size(name, bytes.size(), max_size);
         out = bytes;
     }
     bool exists(std::string const& name) const override { return name == "version.txt"; }
@@ -70,7 +70,7 @@ void normalise(const std::string& bytes)
     try {
         const std::string text = ostrel::as_utf8(bytes);
         check(text.find('\r') == std::string::npos);
-    } catch (const utf8::exception&) {
+    } catch (const ostrel::data_error&) {
         // UTF-16 with an unpaired surrogate or a non-character.
     }
 }
@@ -82,8 +82,11 @@ void read_version(const std::string& bytes)
         std::string text = ostrel::as_utf8(bytes);
         if (!text.empty() && text.back() == '\n')
             text.pop_back();
-        check(read_version_text(store) == text);
-    } catch (const utf8::exception&) {
+        // The whole text, or as much of it as the title screen shows.
+        const std::string version = read_version_text(store);
+        check(text.compare(0, version.size(), version) == 0 && version.size() <= max_version_length
+              && (version == text || text.size() > max_version_length));
+    } catch (const ostrel::data_error&) {
     }
 }
 

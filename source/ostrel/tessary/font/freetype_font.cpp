@@ -1,11 +1,13 @@
 #include "ostrel/tessary/font/freetype_font.hpp"
 
 #include <map>
+#include <stdexcept>
 
 #include <boost/make_shared.hpp>
 
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/font/freetype_glyph_image.hpp"
+#include "ostrel/util/exception.hpp"
 #include "ostrel/util/freetype_font.hpp"
 
 namespace ostrel::tessary {
@@ -21,9 +23,17 @@ boost::shared_ptr<const ostrel::freetype_font> get_freetype_file(const std::stri
     const auto found = freetype_files.find(name);
     if (found != freetype_files.end())
         return found->second;
+    const std::string file_name = "fonts/" + name;
     std::string contents;
-    data_files.read("fonts/" + name, contents);
-    auto file = boost::make_shared<const ostrel::freetype_font>(std::move(contents));
+    data_files.read(file_name, contents);
+    boost::shared_ptr<const ostrel::freetype_font> file;
+    try {
+        file = boost::make_shared<const ostrel::freetype_font>(std::move(contents));
+    } catch (const std::runtime_error& e) {
+        // FreeType's refusal says nothing of the file: the error names it.
+        BOOST_THROW_EXCEPTION(ostrel::data_error() << ostrel::file_name_info(file_name)
+                                                   << ostrel::error_description_info(e.what()));
+    }
     freetype_files.emplace(name, file);
     return file;
 }

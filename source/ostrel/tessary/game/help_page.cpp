@@ -1,7 +1,5 @@
 #include "ostrel/tessary/game/help_page.hpp"
 
-#include <stdexcept>
-
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -88,14 +86,10 @@ void HelpPage::draw() const
         OSTREL_ASSERT(t.x + t.data.get_width() < 640);
         t.data.draw(t.x, t.y, text_colour, -1);
     }
-    for (const Pic& p : pics) {
-        // A picture whose tile set lacks the tile shows nothing; the set has
-        // logged it once.
-        try {
-            p.tile.draw(p.x, p.y, 0, 0, 255);
-        } catch (const std::out_of_range&) {
-        }
-    }
+    // A picture whose tile set lacks the tile shows nothing; the set has
+    // logged it once.
+    for (const Pic& p : pics)
+        p.tile.draw(p.x, p.y, 0, 0, 255);
 }
 
 }

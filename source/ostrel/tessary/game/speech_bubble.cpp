@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/font/font.hpp"
@@ -36,14 +35,10 @@ long long floor_div(long long a, long long b)
 std::array<boost::shared_ptr<Tile>, 4> balloon_tiles()
 {
     std::array<boost::shared_ptr<Tile>, 4> tiles;
-    try {
-        for (int i = 0; i < 4; ++i) {
-            tiles[i] = get_tile_set("speech")->get_tile(i);
-            if (!tiles[i])
-                return {};
-        }
-    } catch (const std::out_of_range&) {
-        return {};
+    for (int i = 0; i < 4; ++i) {
+        tiles[i] = get_tile_set("speech")->get_tile(i);
+        if (!tiles[i])
+            return {};
     }
     return tiles;
 }

@@ -1,7 +1,5 @@
 #include "ostrel/tessary/interaction/draw_frame.hpp"
 
-#include <stdexcept>
-
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/display/display.hpp"
@@ -13,22 +11,13 @@ namespace {
 
 const int piece = 8;
 
-// The frame's tile, or none when the set lacks it (the set logs that).
-boost::shared_ptr<Tile> frame_tile(bool style)
-{
-    try {
-        return get_tile_set("border")->get_tile(style ? 1 : 0);
-    } catch (const std::out_of_range&) {
-        return boost::shared_ptr<Tile>();
-    }
-}
-
 }
 
 void draw_frame(int x, int y, int w, int h, bool style)
 {
-    // Looked up first, so the set is loaded even when nothing is drawn.
-    const boost::shared_ptr<Tile> tile = frame_tile(style);
+    // Looked up first, so the set is loaded even when nothing is drawn;
+    // none when the set lacks it (the set logs that).
+    const boost::shared_ptr<Tile> tile = get_tile_set("border")->get_tile(style ? 1 : 0);
     if (w < 1 || h < 1)
         return;
     display::draw_bar(x, y, w, h, 0);

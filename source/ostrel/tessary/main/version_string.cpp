@@ -17,6 +17,13 @@ std::string read_version_text(ostrel::filesystem::archive& store)
     std::string text = store.read_text("version.txt");
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
+    if (text.size() > max_version_length) {
+        // Cut before a whole character, never inside one.
+        std::size_t end = max_version_length;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text.resize(end);
+    }
     return text;
 }
 

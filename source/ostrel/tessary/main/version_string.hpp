@@ -1,6 +1,7 @@
 #ifndef OSTREL_TESSARY_MAIN_VERSION_STRING_HPP
 #define OSTREL_TESSARY_MAIN_VERSION_STRING_HPP
 
+#include <cstddef>
 #include <string>
 
 #include "ostrel/util/filesystem/archive.hpp"
@@ -12,8 +13,12 @@ namespace ostrel::tessary {
 // ostrel::file_not_found when no archive holds the file.
 const std::string& get_version_string();
 
+// The version fills a line of the title screen and the window caption: a
+// longer text, damaged or hostile, is cut so that neither lays out more.
+const std::size_t max_version_length = 100;
+
 // The text of the store's "version.txt" (UTF-8, LF line ends) less one
-// trailing line feed.
+// trailing line feed, cut to at most max_version_length bytes.
 std::string read_version_text(ostrel::filesystem::archive& store);
 
 }

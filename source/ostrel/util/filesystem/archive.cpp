@@ -1,5 +1,6 @@
 #include "ostrel/util/filesystem/archive.hpp"
 
+#include "ostrel/util/exception.hpp"
 #include "ostrel/util/log.hpp"
 #include "ostrel/util/utf8.hpp"
 
@@ -22,8 +23,13 @@ std::string archive::read(std::string const& name)
 
 void archive::read_text(std::string const& name, std::string& out)
 {
-    read(name, out);
-    out = as_utf8(out);
+    read(name, out, max_text_size);
+    try {
+        out = as_utf8(out);
+    } catch (error& e) {
+        name_file(e, name);
+        throw;
+    }
 }
 
 std::string archive::read_text(std::string const& name)
@@ -31,6 +37,12 @@ std::string archive::read_text(std::string const& name)
     std::string out;
     read_text(name, out);
     return out;
+}
+
+void check_file_size(std::string const& name, std::uint64_t size, std::uint64_t max_size)
+{
+    if (size > max_size)
+        BOOST_THROW_EXCEPTION(data_error() << file_name_info(name) << error_description_info("file too large"));
 }
 
 }

@@ -11,11 +11,11 @@
 namespace ostrel {
 namespace filesystem {
 
-void compound_archive::read(std::string const& name, std::string& out)
+void compound_archive::read(std::string const& name, std::string& out, std::uint64_t max_size)
 {
     for (const auto& store : archives) {
         try {
-            store->read(name, out);
+            store->read(name, out, max_size);
             return;
         } catch (const file_not_found&) {
         }

@@ -16,7 +16,7 @@ public:
     using archive::read;
     // A store that has the name but fails to read it (a damaged entry) ends
     // the read with its error: later stores are not asked.
-    void read(std::string const& name, std::string& out) override;
+    void read(std::string const& name, std::string& out, std::uint64_t max_size) override;
     bool exists(std::string const& name) const override;
     // The names of all stores, sorted, each once.
     std::vector<std::string> list_files(std::string const& prefix) const override;

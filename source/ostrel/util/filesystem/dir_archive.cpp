@@ -57,7 +57,7 @@ dir_archive::dir_archive(std::string const& root)
 {
 }
 
-void dir_archive::read(std::string const& name, std::string& out)
+void dir_archive::read(std::string const& name, std::string& out, std::uint64_t max_size)
 {
     std::ifstream in;
     if (stays_inside(name) && !is_folder(root + name))
@@ -69,6 +69,7 @@ void dir_archive::read(std::string const& name, std::string& out)
     do {
         in.read(piece, sizeof piece);
         out.append(piece, static_cast<std::size_t>(in.gcount()));
+        check_file_size(name, out.size(), max_size);
     } while (in);
 }
 

@@ -18,7 +18,7 @@ public:
     explicit dir_archive(std::string const& root);
 
     using archive::read;
-    void read(std::string const& name, std::string& out) override;
+    void read(std::string const& name, std::string& out, std::uint64_t max_size) override;
     // Replaces the file; a failure is logged, never thrown.
     void write(std::string const& name, std::string const& data) override;
     bool exists(std::string const& name) const override;

@@ -1,8 +1,8 @@
 #include "ostrel/util/filesystem/memory_res_archive.hpp"
 
 #include "ostrel/util/assert.hpp"
+#include "ostrel/util/exception.hpp"
 #include "ostrel/util/log.hpp"
-#include "ostrel/util/lzma.hpp"
 
 namespace ostrel {
 namespace filesystem {
@@ -35,11 +35,16 @@ void memory_res_archive::close()
     entries.clear();
 }
 
-void memory_res_archive::read(std::string const& name, std::string& out)
+void memory_res_archive::read(std::string const& name, std::string& out, std::uint64_t max_size)
 {
     OSTREL_ASSERT(this->is_open());
-    const res_directory::located_entry e = entries.locate(name, block_size);
-    lzma_decompress(block + e.position, e.entry.stored_size, out, e.entry.size);
+    try {
+        const res_directory::located_entry e = entries.locate(name, block_size);
+        decode_entry(decoder, name, e.entry, block + e.position, out, max_size);
+    } catch (error& failure) {
+        name_file(failure, name);
+        throw;
+    }
 }
 
 bool memory_res_archive::exists(std::string const& name) const

@@ -3,6 +3,7 @@
 
 #include "ostrel/util/filesystem/archive.hpp"
 #include "ostrel/util/filesystem/res_directory.hpp"
+#include "ostrel/util/lzma.hpp"
 
 namespace ostrel {
 namespace filesystem {
@@ -26,12 +27,13 @@ public:
     void close();
 
     using archive::read;
-    void read(std::string const& name, std::string& out) override;
+    void read(std::string const& name, std::string& out, std::uint64_t max_size) override;
     bool exists(std::string const& name) const override;
     std::vector<std::string> list_files(std::string const& prefix) const override;
 
 private:
     res_directory entries;
+    lzma_decoder decoder;
     char const* block = nullptr;
     std::uint64_t block_size = 0;
 };

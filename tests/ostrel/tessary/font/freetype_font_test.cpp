@@ -14,6 +14,7 @@
 #include "ostrel/tessary/display/engine_test_data.hpp"
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/font/freetype_glyph_image.hpp"
+#include "support/error_description.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -175,10 +176,11 @@ TEST_F(freetype_font_test, a_name_with_a_dot_anywhere_is_a_truetype_file)
     EXPECT_EQ(f->get_line_skip(), get_font("VeraSeBd.ttf", 16)->get_line_skip());
 }
 
-TEST_F(freetype_font_test, a_file_that_is_no_font_is_refused)
+// A damaged world file: the error names it, for its line in the log.
+TEST_F(freetype_font_test, a_file_that_is_no_font_is_refused_by_its_name)
 {
-    EXPECT_THAT([] { get_font("broken.ttf", 16); },
-                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Unable to load font")));
+    EXPECT_EQ(lantrix_test::named_data_error_of([] { get_font("broken.ttf", 16); }),
+              std::make_pair(std::string("Unable to load font"), std::string("fonts/broken.ttf")));
 }
 
 }

@@ -90,10 +90,13 @@ TEST_F(playing, the_scene_plays_on_an_empty_stage_and_the_game_is_given_back_as_
 
 TEST_F(playing, an_error_in_the_scene_passes_on_with_the_balloons_closed_and_auto_saving_still_off)
 {
-    // Tile 0x99 of a set of two.
-    const std::string name = add_scene("create a 0 0 actors 0\nspeak a ff [Hi]\nadvance 1\n"
-                                       "story_box ff [Who?] actors 99\n");
-    EXPECT_THROW(play_cutscene(name, false), std::out_of_range);
+    const std::string name = add_scene("create a 0 0 actors 0\nspeak a ff [Hi]\nadvance 100\n");
+    // Fails once the balloon is open, as a command of the scene may.
+    clock.on_tick = [](std::uint32_t) {
+        if (!game::speech_bubbles.empty())
+            throw std::runtime_error("the scene failed");
+    };
+    EXPECT_THROW(play_cutscene(name, false), std::runtime_error);
     expect_stage_cleared_and_level_restored();
     EXPECT_FALSE(game::detail::auto_save_allowed);
 }

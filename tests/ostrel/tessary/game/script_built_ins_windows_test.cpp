@@ -59,11 +59,11 @@ TEST_F(script_built_in_windows, the_menu_of_a_story_box_gives_the_chosen_answer_
 TEST_F(script_built_in_windows, a_story_box_takes_a_portrait_only_from_four_arguments)
 {
     // A third argument alone names no tile set that is read; a set that the
-    // archives lack is empty.
+    // archives lack is empty, and a tile the set lacks shows no portrait.
     EXPECT_EQ(run("story_box(0xFFFFFF, \"Hello\", \"no_such_set\")\nreturn 5\n", {SDLK_RETURN}), 5);
     EXPECT_EQ(run("return story_box(0xFFFFFF, \"Hello\", \"portrait\", 0)\n", {SDLK_RETURN}), 0);
-    EXPECT_THROW(run_game_script("story_box(0xFFFFFF, \"Hello\", \"portrait\", 99)\n"), std::out_of_range);
-    EXPECT_THROW(run_game_script("story_box(0xFFFFFF, \"Hello\", \"no_such_set\", 0)\n"), std::out_of_range);
+    EXPECT_EQ(run("story_box(0xFFFFFF, \"Hello\", \"portrait\", 99)\nreturn 6\n", {SDLK_RETURN}), 6);
+    EXPECT_EQ(run("story_box(0xFFFFFF, \"Hello\", \"no_such_set\", 0)\nreturn 7\n", {SDLK_RETURN}), 7);
 }
 
 TEST_F(script_built_in_windows, shops_run_their_windows_over_the_inventory)

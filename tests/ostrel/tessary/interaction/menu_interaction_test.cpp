@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,16 +117,13 @@ TEST_F(menu_window, cursor_frame_follows_the_clock_not_the_steps)
 
 class menu_without_tile_sets : public lantrix_test::window_fixture {};
 
-TEST_F(menu_without_tile_sets, missing_cursor_set_passes_the_range_error_out_of_draw)
+// In a child: the set found missing stays cached as empty in the process.
+TEST_F(menu_without_tile_sets, missing_cursor_set_draws_the_rows_without_a_cursor)
 {
     EXPECT_EXIT(
         {
-            try {
-                menu({"One"}, 0).draw(0, 0);
-            } catch (const std::out_of_range&) {
-                std::exit(0);
-            }
-            std::exit(1);
+            menu({"One"}, 0).draw(100, 100);
+            std::exit(screen_pixel(100 + 3, 100 + 1 + 7) == background ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -64,7 +64,10 @@ TEST_F(compound, damaged_entry_in_an_earlier_archive_is_not_hidden)
     damaged[14] = static_cast<char>(damaged[14] ^ 0xFF);
     ASSERT_TRUE(data_files.add_res_archive(folder.write("res01", damaged)));
     ASSERT_TRUE(data_files.add_res_archive(archive_file("res00", {{"game.txt", "sound copy"}})));
-    EXPECT_NE(lantrix_test::data_error_of([&] { data_files.read("game.txt"); }), "no error");
+    // The error names the entry, so that its log line says which file is damaged.
+    const auto error = lantrix_test::named_data_error_of([&] { data_files.read("game.txt"); });
+    EXPECT_NE(error.first, "no error");
+    EXPECT_EQ(error.second, "game.txt");
 }
 
 TEST_F(compound, exists_asks_every_archive)

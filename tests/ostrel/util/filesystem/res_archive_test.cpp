@@ -1,7 +1,13 @@
 #include "ostrel/util/filesystem/res_archive.hpp"
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -136,7 +142,7 @@ TEST_P(res_reader, missing_name_carries_the_name)
 TEST_P(res_reader, empty_or_negative_count_is_an_open_empty_archive)
 {
     for (std::uint32_t count : {0u, 0xFFFFFFFFu, 0x80000000u}) {
-        std::string bytes = packed({{"a", "b"}});
+        std::string bytes = packed({});
         put_u32(bytes, layout(bytes).count(), count);
         archive& a = open(bytes);
         EXPECT_TRUE(is_open()) << count;
@@ -208,7 +214,8 @@ TEST_P(res_reader, lying_entry_fields_fail_that_entry_only)
         put_u32(bytes, r.field, r.value);
         archive& a = open(bytes);
         ASSERT_TRUE(is_open()) << r.what;
-        EXPECT_EQ(data_error_of([&] { a.read("a"); }), r.message) << r.what;
+        EXPECT_EQ(lantrix_test::named_data_error_of([&] { a.read("a"); }), std::make_pair(r.message, std::string("a")))
+            << r.what;
         // The next read starts afresh.
         EXPECT_EQ(a.read("b"), "beta") << r.what;
     }
@@ -271,6 +278,10 @@ TEST_P(res_reader, damaged_directory_leaves_the_archive_closed)
     put_u32(long_name, at.name_length(), 0xFFFFFFF0u);
     std::string name_to_the_end = good;
     put_u32(name_to_the_end, at.name_length(), std::uint32_t(good.size() - at.name_length() - 4));
+    std::string count_zero = good;
+    put_u32(count_zero, at.count(), 0);
+    std::string one_less = good;
+    put_u32(one_less, at.count(), 1);
     const row rows[] = {
         {"directory offset beyond the file", beyond},
         {"negative directory offset", negative},
@@ -279,6 +290,11 @@ TEST_P(res_reader, damaged_directory_leaves_the_archive_closed)
         {"name length beyond the file", long_name},
         {"name running into the trailer", name_to_the_end},
         {"nothing but a trailer", std::string("\0\0\0\0\0\0\0\0", 8)},
+        // Bytes between the directory and the trailer that no entry accounts
+        // for: no archive, though its trailer and count would read as one.
+        {"count of 0 before the entries", count_zero},
+        {"count one less than the entries", one_less},
+        {"zeros", std::string(100, '\0')},
     };
     for (const row& r : rows) {
         archive& a = open(r.bytes);
@@ -300,6 +316,43 @@ TEST(res_archive, file_shorter_than_its_trailer_is_refused)
         ASSERT_EQ(log.lines.size(), n + 1);
         EXPECT_EQ(log.lines.back(), "res_archive: Damaged archive file '" + path + "'");
     }
+}
+
+// A file of zeros reads as a trailer pointing at a directory of no entries
+// at its start, with all the rest unaccounted for. Only the trailer and the
+// directory's first bytes are read before it is refused.
+TEST(res_archive, huge_file_of_zeros_is_refused_without_being_read)
+{
+    lantrix_test::temp_folder folder;
+    const std::string path = folder.write("res01", "");
+    // Sparse: no disk space taken.
+    boost::filesystem::resize_file(path, std::uint64_t(1) << 30);
+    const int result = lantrix_test::run_with_address_space_growth_limit(64 << 20, [&] {
+        lantrix_test::recorded_log log;
+        const res_archive a(path);
+        return !a.is_open() && log.lines == std::vector<std::string>{"res_archive: Damaged archive file '" + path + "'"}
+            ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+// Opening a FIFO for reading would wait until a writer opens it.
+TEST(res_archive, fifo_is_refused_without_waiting_for_a_writer)
+{
+    lantrix_test::temp_folder folder;
+    const std::string path = folder.file("res01");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    lantrix_test::recorded_log log;
+    std::future<bool> opened = std::async(std::launch::async, [&] { return res_archive(path).is_open(); });
+    const bool waited = opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+    if (waited) {
+        // Lets a blocked opening go on, so that the test can end.
+        const int writer = ::open(path.c_str(), O_WRONLY);
+        ::close(writer);
+    }
+    EXPECT_FALSE(waited);
+    EXPECT_FALSE(opened.get());
+    EXPECT_EQ(log.lines, std::vector<std::string>{"res_archive: Unable to open file '" + path + "'"});
 }
 
 TEST(res_archive, unopenable_file_is_logged_and_closed)

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
 #include <string>
 
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
@@ -40,11 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int frame = -1; frame < 3; ++frame)
             check(tile->get_alpha_at(set.tile_width - 1, 0, frame) <= 255);
     }
-    try {
-        set.get_tile(int(set.tiles.size()));
-        std::abort();
-    } catch (const std::out_of_range&) {
-    }
+    check(!set.get_tile(int(set.tiles.size())));
     // The glow of small images only: it scans the enlarged image 16 times.
     if (!set.images.empty() && pixels <= 64 * 64) {
         set.generate_radiance(0);

@@ -1,7 +1,6 @@
 #include "ostrel/tessary/game/entity/creature.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/clamped_int.hpp"
@@ -19,17 +18,6 @@
 namespace ostrel::tessary {
 
 namespace {
-
-// The tile of a layer; null for an empty slot or a tile number the set
-// lacks (a fault of the data, drawn and tested as transparent).
-const Tile* tile_of(const TileSequenceId& sequence)
-{
-    try {
-        return sequence.get();
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
-}
 
 // The colour mode that tints a layer under a status; 0 leaves it.
 int tint_of(int status_type)
@@ -206,7 +194,8 @@ bool creature::contains_pixel(const std::vector<bitmap_desc>& layers, int x, int
     const int lx = x - get_left();
     const int ly = y - get_top();
     for (const bitmap_desc& d : layers) {
-        const Tile* tile = tile_of(d.sequence);
+        // Null for a tile the set lacks: transparent.
+        const Tile* tile = d.sequence.get();
         if (!tile)
             continue;
         // Mirrored about the collision box's width.
@@ -233,7 +222,7 @@ void creature::draw_subpixel(const game::view& view, int x, int y) const
         }
         int dx = 256 * d.x;
         if (!is_facing_right()) {
-            const Tile* tile = tile_of(d.sequence);
+            const Tile* tile = d.sequence.get();
             const int tile_width = tile ? tile->owner->tile_width : 0;
             dx = 256 * (get_vis_width() - tile_width - d.x);
             style ^= mirrored;

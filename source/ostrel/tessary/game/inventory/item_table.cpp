@@ -168,11 +168,7 @@ const Tile* get_item_tile(int n)
         });
         forget_registered = true;
     }
-    try {
-        return appearance.get();
-    } catch (const std::out_of_range&) {
-        return nullptr;
-    }
+    return appearance.get();
 }
 
 }

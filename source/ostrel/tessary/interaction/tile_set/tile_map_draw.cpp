@@ -1,7 +1,6 @@
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 
@@ -64,10 +63,7 @@ void TileMap::draw_subpixel(int x, int y, int frame, int mode) const
                                                               frame, style, 0, 0, tw, th, 255);
                 } else {
                     // A missing tile draws nothing; the set logs it once.
-                    try {
-                        tile_set->get_tile(static_cast<int>(n));
-                    } catch (const std::out_of_range&) {
-                    }
+                    tile_set->get_tile(static_cast<int>(n));
                 }
             }
         }

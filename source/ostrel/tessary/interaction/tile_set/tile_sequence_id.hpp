@@ -29,9 +29,8 @@ public:
     // applied to the style.
     TileSequenceId(const std::string& name, int index, int style);
 
-    // The tile, looked up at the first call. Null for an empty slot of the
-    // set (logged by the set); throws std::out_of_range for a tile number
-    // outside the set's table.
+    // The tile, looked up at the first call that finds it. Null for an empty
+    // slot of the set or a tile number outside its table (logged by the set).
     Tile* get() const;
 
     // The frame of the tile through the Tile operation of the same name,

@@ -159,7 +159,9 @@ boost::shared_ptr<Tile> TileSet::get_tile(int n) const
     if (static_cast<unsigned int>(n) >= tiles.size()) {
         if (reported_tiles.insert(n).second)
             log_error("Attempted to access out-of-bounds tile: %s:%d", name, n);
-        return tiles.at(static_cast<unsigned int>(n));
+        // Drawn as nothing, as the message says: a damaged or missing set
+        // must not end the frame.
+        return boost::shared_ptr<Tile>();
     }
     const boost::shared_ptr<Tile>& tile = tiles[n];
     if (!tile && reported_tiles.insert(n).second)

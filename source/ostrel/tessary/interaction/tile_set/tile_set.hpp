@@ -31,9 +31,8 @@ public:
     TileSet(const TileSet&) = delete;
     TileSet& operator=(const TileSet&) = delete;
 
-    // The tile of tile number n; empty for an empty slot (logged); throws
-    // std::out_of_range for a number outside the table (logged). Each of the
-    // two messages is logged once per tile number of the set.
+    // The tile of tile number n; empty for an empty slot or a number outside
+    // the table, each logged once per tile number of the set.
     boost::shared_ptr<Tile> get_tile(int n) const;
     // Opacity 0..255 of pixel (x, y) of image number n (1-based); 0 outside
     // the image and for image number 0 or below.

@@ -1,7 +1,6 @@
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,7 +142,8 @@ TEST_F(tile_sequence_id_drawing, missing_and_out_of_range_tiles_are_logged_once_
                     for (int i = 0; i < 3; ++i) {
                         EXPECT_EQ(missing.get(), nullptr);
                         missing.draw(0, 0, 0, 0, 255);
-                        EXPECT_THROW(beyond.draw(0, 0, 0, 0, 255), std::out_of_range);
+                        EXPECT_EQ(beyond.get(), nullptr);
+                        beyond.draw(0, 0, 0, 0, 255);
                     }
                 }),
                 ElementsAre("Loading tileset gappy...", "Attempted to access missing tile: gappy:0",

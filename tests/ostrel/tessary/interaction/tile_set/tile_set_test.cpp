@@ -1,6 +1,5 @@
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -140,9 +139,9 @@ TEST_F(tile_set_test, missing_and_out_of_range_tiles_are_logged_once_per_tile_nu
                 }),
                 ElementsAre("Attempted to access missing tile: gaps:3", "Attempted to access missing tile: gaps:4"));
     EXPECT_THAT(logged_lines([&] {
-                    EXPECT_THROW(set->get_tile(6), std::out_of_range);
-                    EXPECT_THROW(set->get_tile(-1), std::out_of_range);
-                    EXPECT_THROW(set->get_tile(6), std::out_of_range);
+                    EXPECT_FALSE(set->get_tile(6));
+                    EXPECT_FALSE(set->get_tile(-1));
+                    EXPECT_FALSE(set->get_tile(6));
                 }),
                 ElementsAre("Attempted to access out-of-bounds tile: gaps:6",
                             "Attempted to access out-of-bounds tile: gaps:-1"));
@@ -163,7 +162,7 @@ TEST_F(tile_set_test, a_missing_file_is_logged_once_and_gives_an_empty_set)
     EXPECT_EQ(first->tile_height, 0);
     EXPECT_TRUE(first->images.empty());
     EXPECT_TRUE(first->tiles.empty());
-    EXPECT_THROW(first->get_tile(0), std::out_of_range);
+    EXPECT_FALSE(first->get_tile(0));
 }
 
 TEST_F(tile_set_test, the_cache_loads_each_name_once_and_tells_case_apart)

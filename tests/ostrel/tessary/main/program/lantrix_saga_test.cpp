@@ -75,15 +75,29 @@ TEST_F(lantrix_saga_run, missing_archives_are_reported_on_stderr_and_skipped)
         EXPECT_NE(stderr_text.find(prefix + name + "'\n"), std::string::npos) << name;
 }
 
-TEST_F(lantrix_saga_run, damaged_data_file_ends_the_run_with_its_description)
+// The line of the context names the damaged file as well as the damage.
+TEST_F(lantrix_saga_run, damaged_data_file_ends_the_run_with_its_description_and_name)
 {
-    std::string archive = ostrel::tools::pack_res_archive({{"version.txt", "1.2.3\n"}, {"icon.bmp", small_bmp()}});
+    std::string damaged_stream = ostrel::tools::pack_res_archive({{"version.txt", "1.2.3\n"}, {"icon.bmp", small_bmp()}});
     // The size field of the first stream, which now differs from its entry's.
-    archive[5] = 7;
-    write_file((game_folder() / "res00").string(), archive);
-    EXPECT_EQ(run(), 1);
-    expect_data_file_failure(logged(), "std::exception",
-                             "LZMA error: compressed stream contains incorrect size data.");
+    damaged_stream[5] = 7;
+    const std::string lone_surrogate = ostrel::tools::pack_res_archive(
+        {{"version.txt", std::string("\xFF\xFE\x00\xD8", 4)}, {"icon.bmp", small_bmp()}});
+    const struct {
+        std::string archive;
+        const char* cause;
+    } rows[] = {
+        {damaged_stream, "LZMA error: compressed stream contains incorrect size data."},
+        {lone_surrogate, "Invalid UTF-16"},
+    };
+    for (const auto& row : rows) {
+        write_file((game_folder() / "res00").string(), row.archive);
+        EXPECT_EQ(run(), 1) << row.cause;
+        const std::vector<std::string> lines = logged();
+        expect_data_file_failure(lines, "std::exception", row.cause);
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_NE(lines[4].find("version.txt"), std::string::npos) << lines[4];
+    }
 }
 
 // The configuration is read when the input opens, before the window.
