@@ -45,9 +45,9 @@ keys wait_ms(std::uint32_t ms)
     return k;
 }
 
-// The scene's balloons and box close by themselves; it ends with the
-// chapter's last words held for three seconds.
-const keys hear_the_tale = wait_ms(60000);
+// The scene's balloons and box close by themselves, and it ends with the
+// chapter's last words held for three seconds: about 30 seconds in all.
+const keys hear_the_tale = wait_ms(40000);
 // "Play game" and the one saved game below "New Game".
 const keys load_anns_game = play_game + keys{down, ret};
 

@@ -90,7 +90,9 @@ bool carry_out_level_switches()
             new_level.clear();
             break;
         }
-        save_put_off = !heroine_listed();
+        // A heroine who died at life 0 is not missing: the auto-save goes
+        // back to the snapshot, where she lives.
+        save_put_off = hp != 0 && !heroine_listed();
         if (!save_put_off)
             save_game();
         // At life 0 the auto-save went back to the snapshot, where no switch
