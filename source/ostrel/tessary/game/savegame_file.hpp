@@ -6,8 +6,9 @@
 
 namespace ostrel::tessary {
 
-// The longest saved-game stream written or read: thousands of times a
-// saved game of the whole world, which holds tens of kilobytes.
+// The longest saved-game stream written or read. A saved game of the world
+// holds about a kilobyte; what scripts add to it (game variables, level
+// flags, objects) stays far below this.
 constexpr std::uint32_t max_savegame_stream_bytes = 64u << 20;
 
 // Stores a saved-game stream as the file at path: the stream's length as
