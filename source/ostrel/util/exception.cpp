@@ -1,5 +1,7 @@
 #include "ostrel/util/exception.hpp"
 
+#include <algorithm>
+
 #include <boost/exception/diagnostic_information.hpp>
 #include <boost/exception/get_error_info.hpp>
 
@@ -10,6 +12,26 @@ namespace ostrel {
 std::string error::to_string() const
 {
     return boost::diagnostic_information(*this);
+}
+
+std::string error::context_line() const
+{
+    std::string place;
+    if (const std::string* file = boost::get_error_info<file_name_info>(*this))
+        place = *file;
+    const auto add_position = [&place](const char* what, const int* n) {
+        if (n)
+            place += (place.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(*n);
+    };
+    add_position("line", boost::get_error_info<line_info>(*this));
+    add_position("column", boost::get_error_info<column_info>(*this));
+    add_position("byte", boost::get_error_info<stream_pos_info>(*this));
+    const std::string* description = boost::get_error_info<error_description_info>(*this);
+    std::string line = place.empty() ? "" : place + ": ";
+    line += description ? *description : what();
+    // One line of the log, whatever the texts hold.
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
 }
 
 void error::log() const

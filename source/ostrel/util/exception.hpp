@@ -34,6 +34,10 @@ public:
     // The diagnostic information of the whole exception: throw location,
     // dynamic type, what() and every attached value.
     std::string to_string() const;
+    // The attached context as a player reads it, on one line: the file,
+    // its position (line and column, or byte) and the description, or
+    // what() when there is none: "cutscenes/intro.txt: file not found".
+    std::string context_line() const;
     // Writes to_string() to the log as an error. Never throws.
     void log() const;
 };

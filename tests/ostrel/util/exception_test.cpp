@@ -99,6 +99,39 @@ TEST(exception, to_string_names_the_attached_values_and_what)
     }
 }
 
+TEST(exception, context_line_reads_as_a_player_reads_it)
+{
+    const struct {
+        const char* what;
+        void (*thrower)();
+        std::string line;
+    } cases[] = {
+        {"a missing file", [] { BOOST_THROW_EXCEPTION(file_not_found("cutscenes/intro.txt")); },
+         "cutscenes/intro.txt: file not found"},
+        {"line and column", [] { BOOST_THROW_EXCEPTION(parse_error("areas/cave.txt", 3, 7, "expected ':'")); },
+         "areas/cave.txt, line 3, column 7: expected ':'"},
+        {"a byte", [] { BOOST_THROW_EXCEPTION(parse_error("maps/a.tessary_map", 42, "bad header")); },
+         "maps/a.tessary_map, byte 42: bad header"},
+        {"a description alone", [] { BOOST_THROW_EXCEPTION(data_error() << error_description_info("LZMA error")); },
+         "LZMA error"},
+        {"nothing attached", [] { BOOST_THROW_EXCEPTION(data_error()); }, std::exception().what()},
+        {"a text of two lines", [] { BOOST_THROW_EXCEPTION(data_error() << error_description_info("a\nb")); },
+         "a b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.thrower();
+            FAIL() << "nothing thrown";
+        } catch (const error& e) {
+            const std::string line = e.context_line();
+            EXPECT_EQ(line, c.line);
+            EXPECT_EQ(line.find("exception_test"), std::string::npos) << "no source path";
+            EXPECT_EQ(line.find("ostrel::"), std::string::npos) << "no C++ names";
+        }
+    }
+}
+
 struct recording_logger : logger {
     std::vector<std::pair<log_level, std::string>> lines;
     void log(log_level level, const std::string& text) override { lines.emplace_back(level, text); }

@@ -10,6 +10,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/util/exception.hpp"
 
 namespace ostrel::tessary::cutscene {
 
@@ -40,6 +41,9 @@ void CutsceneInteraction::run(const level_command& c)
         // A key that names no room leaves the stage black, as "no_level"
         // does, rather than ending the program.
         log_error("'level' shows no level: %s", e.what());
+    } catch (const ostrel::file_not_found& e) {
+        // So does one whose area has no file.
+        log_error("'level' shows no level: %s", e.context_line());
     }
     game::set_level(level);
     game::set_view(c.x, c.y);

@@ -33,6 +33,9 @@ CutsceneInteraction::CutsceneInteraction(const std::string& script_text, bool te
       saved_level(game::get_level()),
       test_mode(test_mode)
 {
+    // The objects taken out leave their room as a level switch retires
+    // them, while it is still current.
+    game::deactivate_objects();
     game::set_level(boost::shared_ptr<Level>());
     game::set_view(0, 0);
     game::clear_objects();

@@ -21,9 +21,10 @@ namespace cutscene {
 
 // The screen that plays one cutscene script. It borrows the running game:
 // its actors live in the game's object list, its stage is the game's level
-// and view, its balloons are the game's speech balloons. Made, it empties
-// the object list and clears the level; destroyed, it empties the list again
-// and makes the level current that was current when it was made.
+// and view, its balloons are the game's speech balloons. Made, it
+// deactivates the objects of the list as leaving their level would, empties
+// the list and clears the level; destroyed, it empties the list again and
+// makes the level current that was current when it was made.
 //
 // Each logic step reads and carries out script lines until one makes the
 // script wait, then runs one step of the stage: the view scrolls, the actors

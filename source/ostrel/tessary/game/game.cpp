@@ -44,6 +44,11 @@ bool is_object_dead(const ptr<entity>& e)
     return !e->alive;
 }
 
+bool heroine_listed()
+{
+    return player && player->alive && std::find(objects.begin(), objects.end(), player) != objects.end();
+}
+
 void update_door_states()
 {
     for (int n = 0; n < static_cast<int>(door_states.size()); ++n)
@@ -311,8 +316,9 @@ void enable_auto_save()
 void set_level(boost::shared_ptr<Level> l)
 {
     level = std::move(l);
-    if (level)
-        level_map = level->primary_map;
+    // A stage without a level (a cutscene's black one) has no map: the
+    // last room's water must not tint what is drawn on it.
+    level_map = level ? level->primary_map : nullptr;
 }
 
 void clear_level_flags(std::string name)
@@ -329,6 +335,12 @@ void clear_objects()
     old_objects.swap(objects);
     old_collidable_objects.swap(collidable_objects);
     ++objects_generation;
+}
+
+void deactivate_objects()
+{
+    for (const ptr<entity>& e : objects)
+        e->deactivate();
 }
 
 void end()

@@ -42,8 +42,9 @@ void close_all_doors();
 // Goes back to the snapshot; throws deserializer::error when there is none.
 void load_state_snapshot();
 // Writes the running game to the file named after it. Refused with a log
-// line while auto-saving is off, when no game runs or after its end; at
-// life 0 the game first goes back to its snapshot, which is what is saved.
+// line while auto-saving is off, when no game runs or after its end, and
+// while the heroine is not in the object list; at life 0 the game first
+// goes back to its snapshot, which is what is saved.
 void auto_save();
 // Deletes the saved game of that name; its ".bak" copy stays.
 void erase_saved_game(const std::string& name);
@@ -59,7 +60,8 @@ void enable_auto_save();
 // tiles around the view.
 void enter_level(std::string name, int entry);
 
-// Makes the level current and its primary map the level map.
+// Makes the level current and its primary map the level map; no level
+// leaves no level map.
 void set_level(boost::shared_ptr<Level> l);
 
 // Empties the flags of the named level; "" is the current level.
@@ -67,6 +69,10 @@ void clear_level_flags(std::string name);
 
 // Empties both lists; the player stays.
 void clear_objects();
+// Deactivates every object of the list, in list order, as leaving the
+// level does: the flags they clear are the current level's, so that the
+// room brings back what it held when it is entered again.
+void deactivate_objects();
 // Ends the game: no snapshot, no objects, no player, and nothing of it left
 // on the screen (speech bubbles, overlay text, area name).
 void end();

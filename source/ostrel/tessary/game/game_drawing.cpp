@@ -36,9 +36,12 @@ void set_area_name(const std::string& name)
 void draw_objects(const view& v)
 {
     try {
-        for (const ptr<entity>& e : objects)
+        // Walked as the step walks them: a "draw" handler may end the game.
+        walk_objects([&v](const ptr<entity>& e) {
             if (!is_object_dead(e))
                 e->draw_subpixel_interpolated(v);
+            return true;
+        });
     } catch (...) {
         log_error("Exception in game::draw_objects...");
         throw;
@@ -132,9 +135,11 @@ void draw(const view& v)
     detail::draw_status_bar(16, 16, 0, false, mhp >> s, hp >> s);
     detail::draw_status_bar(16, 32, 1, false, mmp >> s, mp >> s);
     draw_spell_slot(frame);
-    for (const ptr<entity>& e : objects)
+    walk_objects([](const ptr<entity>& e) {
         if (!is_object_dead(e))
             e->draw_fg();
+        return true;
+    });
     if (overlay_text_ticks && formatted_overlay_text)
         formatted_overlay_text->draw(320 - formatted_overlay_text->get_width() / 2,
                                      240 - formatted_overlay_text->get_height() / 2, 0xFFFFFFFF, -1);

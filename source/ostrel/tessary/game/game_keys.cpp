@@ -1,14 +1,10 @@
-#include <set>
-#include <string>
-
-#include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/game_menus.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_var_cheat.hpp"
 #include "ostrel/tessary/game/help_interaction.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/inventory_menus.hpp"
-#include "ostrel/tessary/game/inventory/item_table.hpp"
+#include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 
 namespace ostrel::tessary::game::detail {
@@ -20,50 +16,45 @@ enum key_code { key_f1 = 282, key_f11 = 292, key_f12 = 293 };
 // Steps that "Press F1 for help" shows after a key that does nothing.
 const int help_hint_ticks = 128;
 
-// The spells and potions of the digit keys.
-const char* digit_item(int key)
+// The spells and potions of the digit keys; null for other keys.
+const named_item* digit_item(int key)
 {
+    static const named_item ice("ICE_MAGIC"), lightning("ELECTRICAL_MAGIC"), fire("FIRE_MAGIC"),
+        shadow("SHADOW_MAGIC"), mana_potion("MANA_POTION"), healing_potion("HEALING_POTION");
     switch (key) {
     case '1':
-        return "ICE_MAGIC";
+        return &ice;
     case '2':
-        return "ELECTRICAL_MAGIC";
+        return &lightning;
     case '3':
-        return "FIRE_MAGIC";
+        return &fire;
     case '4':
-        return "SHADOW_MAGIC";
+        return &shadow;
     case '9':
-        return "MANA_POTION";
+        return &mana_potion;
     case '0':
-        return "HEALING_POTION";
+        return &healing_potion;
     default:
         return nullptr;
     }
 }
 
 // One of the item, when one is carried. An item that the table lacks makes
-// its key do nothing, said once in the log rather than at every press.
-void use_inventory(const std::string& name)
+// its key do nothing.
+void use_inventory(const named_item& item)
 {
-    const int item = get_item_data().find_or_none(name);
-    if (item < 0) {
-        static std::set<std::string> reported;
-        if (reported.insert(name).second)
-            log_error("Illegal item name: '%s'", name);
-        return;
-    }
     Inventory& inventory = get_inventory();
-    if (inventory.items[item].count >= 1)
-        inventory.use(item);
+    if (item.count_in(inventory) >= 1)
+        inventory.use(item.number());
 }
 
 // A listed key whose condition does not hold does nothing, not even the
 // hint.
 void handle_key(int key)
 {
-    if (const char* item = digit_item(key)) {
+    if (const named_item* item = digit_item(key)) {
         if (hp != 0)
-            use_inventory(item);
+            use_inventory(*item);
         return;
     }
     switch (key) {

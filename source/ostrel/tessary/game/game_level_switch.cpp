@@ -27,8 +27,7 @@ void enter_level(std::string name, int entry)
     // The old level is still current: the flags the objects clear are its
     // own, so its monsters come back when it is entered again.
     try {
-        for (const ptr<entity>& e : objects)
-            e->deactivate();
+        deactivate_objects();
         clear_active_zone();
     } catch (...) {
         log_error("Exception clearing level...");

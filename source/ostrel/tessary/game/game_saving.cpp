@@ -74,6 +74,10 @@ void auto_save()
     }
     if (hp == 0)
         load_state_snapshot();
+    if (!heroine_listed()) {
+        log_error("Attempt to auto-save game in illegal game state");
+        return;
+    }
     std::string stream;
     {
         serializer s(stream, savegame_id);

@@ -83,7 +83,27 @@ extern std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
 // runs scripts stops when it changes, its place being gone.
 extern unsigned objects_generation;
 
+// Calls `each` with every object of the list in order, dead ones too, each
+// held while its call runs; an object added after the current one is
+// reached. The walk ends when `each` gives false, and when a script that it
+// ran emptied the lists (the end of the game, a cutscene): what was in them
+// is not visited further.
+template <class Each>
+void walk_objects(Each each)
+{
+    const unsigned generation = objects_generation;
+    for (auto i = objects.begin(); i != objects.end(); ++i) {
+        const ptr<entity> e = *i;
+        if (!each(e) || objects_generation != generation)
+            return;
+    }
+}
+
 bool is_object_dead(const ptr<entity>& e);
+// Whether the player is alive in the object list. A cutscene takes her out
+// of it; a game without her there is neither saved nor snapshot, since it
+// would load with nobody to play.
+bool heroine_listed();
 // Whether the entity is of the heroine's class.
 bool is_player(const entity& e);
 

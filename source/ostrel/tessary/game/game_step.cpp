@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstddef>
 #include <typeinfo>
 #include <utility>
 
@@ -17,6 +18,9 @@ namespace {
 // Entry scripts that queue each other for ever would otherwise hold the
 // step, rewriting the saved game at every pass.
 const int max_level_switches_per_step = 16;
+// Far more than any room adds in one step (a burst of particles is a few
+// dozen).
+const std::size_t max_objects_added_per_step = 4096;
 
 void update_entity(const ptr<entity>& e)
 {
@@ -42,43 +46,63 @@ void step_object(const ptr<entity>& e)
 
 // In list order, dead objects too. An object added during the walk after
 // the current one is reached by it; one added before it waits for the next
-// step.
+// step. Objects whose updates each add the next would hold the step for
+// ever: the walk reaches at most this many beyond those it began with, and
+// the rest wait for the next step.
 void update_objects()
 {
     if (var("player_phase")) {
         update_entity(player);
         return;
     }
-    const unsigned generation = objects_generation;
-    for (auto i = objects.begin(); i != objects.end(); ++i) {
-        // Held: an update may take the object out of the lists.
-        const ptr<entity> e = *i;
+    const std::size_t most_reached = objects.size() + max_objects_added_per_step;
+    std::size_t reached = 0;
+    walk_objects([&](const ptr<entity>& e) {
+        if (reached++ == most_reached) {
+            static bool reported = false;
+            if (!reported)
+                log_error("Objects added without end in one step: the rest wait for the next step");
+            reported = true;
+            return false;
+        }
         step_object(e);
-        // A script emptied the lists (the end of the game, a cutscene): the
-        // walk's place is gone, and what was in them is not updated further.
-        if (objects_generation != generation)
-            return;
-    }
+        return true;
+    });
+}
+
+void save_game()
+{
+    run_stage("Exception while auto-saving...", auto_save);
 }
 
 // Each pending switch, after an auto-save of the state before it; a switch
-// that the new level's entry script queues follows in the same step.
-void carry_out_level_switches()
+// that the new level's entry script queues follows in the same step. A
+// cutscene that queued the switch has taken the heroine out of the object
+// list: that state is not saved, and the save waits for the level entered,
+// where she is back with what the scene made happen. Gives whether a save
+// waits.
+bool carry_out_level_switches()
 {
+    bool save_put_off = false;
     for (int switches = 0; !new_level.empty(); ++switches) {
         if (switches == max_level_switches_per_step) {
             log_error("Too many level switches in one step: '%s' not entered", new_level);
             new_level.clear();
-            return;
+            break;
         }
-        run_stage("Exception while auto-saving...", auto_save);
+        // A heroine who died at life 0 is not missing: the auto-save goes
+        // back to the snapshot, where she lives.
+        save_put_off = hp != 0 && !heroine_listed();
+        if (!save_put_off)
+            save_game();
         // At life 0 the auto-save went back to the snapshot, where no switch
         // is pending: the switch belonged to the state left behind.
         if (new_level.empty())
-            return;
+            break;
         const std::string name = std::exchange(new_level, std::string());
         run_stage("Exception while entering level...", [&] { enter_level(name, new_entry); });
     }
+    return save_put_off;
 }
 
 void count_down_overlays()
@@ -113,17 +137,22 @@ void update()
     });
     run_stage("Exception while updating entities...", update_objects);
     update_speech_bubbles();
-    carry_out_level_switches();
+    const bool save_put_off = carry_out_level_switches();
     if (game_over)
         return;
     run_stage("Exception while erasing dead objects...", remove_dead_objects);
+    // Once the dead are gone: a saved game brings back every object it
+    // holds alive, and the new room's scripts may have retired some.
+    if (save_put_off)
+        save_game();
     // A frame count loaded from a damaged file may stand at the end of the
     // range.
     frame = frame == INT_MAX ? 0 : frame + 1;
     run_stage("Exception in fix_view...", fix_view);
     run_stage("Exception in fix_music...", fix_music);
-    // Never of a dead heroine: the snapshot waits for a step with life.
-    if (snapshot_requested && hp != 0) {
+    // Never of a dead heroine, nor of a game without her: the snapshot waits
+    // for a step with her alive in the room.
+    if (snapshot_requested && hp != 0 && heroine_listed()) {
         run_stage("Exception saving game snapshot...", do_save_state_snapshot);
         snapshot_requested = false;
     }

@@ -81,9 +81,11 @@ void fill_credits(HelpPage& p)
     p.set_title("Credits");
     p.add_text("Game design and programming by {Corvin Ostrel}\n\nArtists:\n  {Mirela Dunhaven}\n"
                "  {Tobias Wrenfield}\n  {Ilse Marrow}\n\nThird party components used:\n"
-               "  {SDL} by {Sam Lantinga}\n  {LZMA SDK} by {Igor Pavlov}\n  {Boost} by {the Boost contributors}\n"
-               "  {Sound effects} from the {Tarnwood Sound Collection}\n  {FreeType 2} by {the FreeType Project}\n"
-               "  {FMOD sound system} by {Firelight Technologies}\n",
+               "  {SDL} by {Sam Lantinga}\n  {SDL_mixer} by {Sam Lantinga}\n"
+               "  {liblzma} of {XZ Utils} by {Lasse Collin}\n  {Boost} by {the Boost project contributors}\n"
+               "  {FreeType 2} by {the FreeType Project}\n  {GLEW} by {Milan Ikits and Marcelo E. Magallon}\n"
+               "  {UTF8-CPP} by {Nemanja Trifunovic}\n  {DejaVu fonts} by {the DejaVu fonts team}\n"
+               "  {Art, music and sound effects} made for {Lantrix Saga}\n",
                16, 48, 608);
 }
 

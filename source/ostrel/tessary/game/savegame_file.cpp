@@ -69,6 +69,11 @@ void write_savegame_file(const std::string& path, const std::string& stream)
     const fs::path temporary(path + ".tmp");
     boost::system::error_code error;
 
+    // What the reader would refuse is not written.
+    if (stream.size() > max_savegame_stream_bytes) {
+        log_error("Error writing savegame file");
+        return;
+    }
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
         log_error("Unable to open savegame file for writing");
@@ -80,25 +85,24 @@ void write_savegame_file(const std::string& path, const std::string& stream)
         return;
     }
 
-    bool backed_up = false;
+    // The old file becomes the backup by a second name, never by leaving
+    // its own, and one rename puts the new file in its place: whenever the
+    // program stops, a whole saved game stands under the name.
     if (fs::exists(file, error)) {
         fs::remove(backup, error);
-        if (!error)
-            fs::rename(file, backup, error);
+        if (!error) {
+            fs::create_hard_link(file, backup, error);
+            // A file system without links gets a copy.
+            if (error)
+                fs::copy_file(file, backup, fs::copy_options::overwrite_existing, error);
+        }
         if (error)
             log_error("Error backing up savegame file: %s", error.message());
-        else
-            backed_up = true;
     }
     fs::rename(temporary, file, error);
     if (error) {
         log_error("Error writing savegame file");
         fs::remove(temporary, error);
-        if (backed_up) {
-            fs::rename(backup, file, error);
-            if (error)
-                log_error("Error restoring backed up savegame file: %s", error.message());
-        }
     }
     sync_folder(file.parent_path());
 }
@@ -115,8 +119,10 @@ std::string read_savegame_file(const std::string& path)
     std::uint32_t n = 0;
     for (int i = length_bytes - 1; i >= 0; --i)
         n = (n << 8) | static_cast<unsigned char>(prefix[i]);
-    // A length beyond the file is damage, found before anything is
-    // allocated for it.
+    // A length beyond what the writer writes, or beyond the file, is damage,
+    // found before anything is allocated for it.
+    if (n > max_savegame_stream_bytes)
+        throw read_error;
     const std::streamoff here = in.tellg();
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();

@@ -1,6 +1,7 @@
 #include "ostrel/tessary/interaction/interaction.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace {
 // The running screens, innermost last. The screens belong to whoever runs
 // them.
 std::vector<const Interaction*> interaction_stack;
+
+// Set while a frame is drawn. A screen started then (a script run by
+// drawing that opens a window) would draw the screen beneath it, which
+// would start it again, without end.
+bool drawing_frame = false;
 
 int fps = 0;
 int cumulative_frames = 0;
@@ -47,6 +53,16 @@ public:
     ~stack_entry() { interaction_stack.pop_back(); }
     stack_entry(const stack_entry&) = delete;
     stack_entry& operator=(const stack_entry&) = delete;
+};
+
+// drawing_frame is set exactly while a frame is drawn, however the drawing
+// ends.
+class frame_drawing {
+public:
+    frame_drawing() { drawing_frame = true; }
+    ~frame_drawing() { drawing_frame = false; }
+    frame_drawing(const frame_drawing&) = delete;
+    frame_drawing& operator=(const frame_drawing&) = delete;
 };
 
 // While the application is hidden or without focus no logic runs: sound is
@@ -88,6 +104,8 @@ void Interaction::draw(int) const
 
 int Interaction::operator()()
 {
+    if (drawing_frame)
+        throw std::runtime_error("A window cannot open while the screen is drawn");
     last_time() = now();
     stack_entry entry(this);
     render();
@@ -131,7 +149,10 @@ void Interaction::render()
 
     std::uint32_t elapsed = std::min<std::uint32_t>(time - last_time(), UPDATE_MS);
     int frac = static_cast<int>(elapsed * 256 / UPDATE_MS);
-    interaction_stack.back()->draw(frac);
+    {
+        const frame_drawing drawing;
+        interaction_stack.back()->draw(frac);
+    }
 
     screen_display& display = get_screen_display();
     if (get_config_section("display").get("show_fps") == "on")

@@ -29,7 +29,8 @@ public:
     virtual int update() = 0;
 
     // Runs this screen until its update() returns non-zero. The screen stays
-    // alive and in place until then.
+    // alive and in place until then. A screen started while a frame is
+    // drawn is refused with std::runtime_error.
     int operator()();
 
     // Draws one frame of the innermost running screen and presents it.

@@ -211,7 +211,8 @@ TEST_F(cutscene_screen, a_level_line_sets_the_stage_the_view_and_closes_the_door
 TEST_F(cutscene_screen, a_level_key_that_names_no_room_is_logged_and_leaves_no_level)
 {
     CutsceneInteraction scene("level " + hall() + "\nadvance 1\nlevel nowhere 5 5\nadvance 1\nlevel " + area +
-                                  "/cellar\nadvance 1\n",
+                                  "/cellar\nadvance 1\nlevel " + hall() + "\nadvance 1\nlevel no_such_area/room 3 4\n"
+                                  "advance 1\n",
                               false);
     update(scene);
     ASSERT_TRUE(game::get_level());
@@ -222,6 +223,14 @@ TEST_F(cutscene_screen, a_level_key_that_names_no_room_is_logged_and_leaves_no_l
     EXPECT_EQ(logged_lines([&] { update(scene); }),
               lines{"'level' shows no level: Room not found in area: 'cellar'"});
     EXPECT_FALSE(game::get_level());
+    update(scene);
+    ASSERT_TRUE(game::get_level());
+    // An area without a file: the scene goes on, as without a level.
+    EXPECT_EQ(logged_lines([&] { update(scene); }),
+              lines{"'level' shows no level: areas/no_such_area.txt: file not found"});
+    EXPECT_FALSE(game::get_level());
+    EXPECT_EQ(game::view_x, 3);
+    EXPECT_FALSE(scene.is_finished());
 }
 
 TEST_F(cutscene_screen, a_script_waiting_for_speech_reads_on_once_a_step_ends_with_no_balloon)

@@ -232,6 +232,19 @@ TEST_F(game_drawing, water_level_of_a_column)
             << r.x << " " << r.min_y << " " << r.max_y;
 }
 
+// A cutscene's black stage follows a room with water: nothing on it is
+// tinted.
+TEST_F(game_drawing, without_a_level_nothing_is_under_water)
+{
+    enter(area, "water");
+    game::set_level(boost::shared_ptr<Level>());
+    EXPECT_EQ(game::level_map, nullptr);
+    EXPECT_EQ(game::get_subpixel_water_level(40 * 256, 0, 200 * 256), 200 * 256);
+    game::draw_subpixel_bitmap(game::view{0, 0, 0, 0}, TileSequenceId("sprites", 0, 0), 32 * 256, 48 * 256, 0, 0,
+                               255);
+    EXPECT_EQ(screen_pixel(40, 70), 0x00FF00u);
+}
+
 TEST_F(game_drawing, wrapping_levels_repeat_drawings_left_and_up)
 {
     // The level is 128 by 96 pixels.

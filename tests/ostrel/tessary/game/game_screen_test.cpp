@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <boost/filesystem/operations.hpp>
 
+#include "game_script_run.hpp"
 #include "game_thing_fixtures.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
@@ -326,6 +327,39 @@ TEST_F(game_screen, quitting_the_program_during_play_saves_the_game)
     game::end();
     ASSERT_TRUE(state::load_game("Screen Test"));
     EXPECT_EQ(game::var("progress"), 5);
+}
+
+// Monsters of a type of the test's own, standing in the hall by the heroine.
+void add_monsters(const std::string& type_text, int count)
+{
+    static int types = 0;
+    const std::string type = "game_screen_monster_" + std::to_string(++types);
+    lantrix_test::add_data_files({{"monsters/" + type + ".txt", type_text}});
+    for (int n = 0; n < count; ++n)
+        lantrix_test::run_game_script("create_monster(" + std::to_string(200 + 20 * n) + ", 176, \"" + type + "\")\n");
+}
+
+TEST_F(game_screen, draw_handlers_that_end_the_game_end_it_at_that_frame)
+{
+    add_monsters("on draw: end_game()\n", 3);
+    play({});
+    EXPECT_TRUE(state::game_over);
+}
+
+// The window would draw the game beneath it, whose frame would open it
+// again.
+TEST_F(game_screen, a_window_opened_by_a_draw_handler_is_refused_with_a_log_line)
+{
+    add_monsters("on draw: story_box(0xFFFFFF, \"Hello\")\n", 1);
+    const std::vector<std::string> logged = lantrix_test::logged_lines([this] { play(save_and_quit()); });
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(std::find_if(logged.begin(), logged.end(),
+                           [](const std::string& line) {
+                               return line.find("A window cannot open while the screen is drawn")
+                                   != std::string::npos;
+                           }),
+              logged.end());
+    EXPECT_TRUE(state::game_over) << "the game played on to the menu";
 }
 
 TEST_F(game_screen, quitting_during_a_cutscene_saves_nothing)

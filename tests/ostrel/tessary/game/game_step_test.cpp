@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -260,6 +261,31 @@ TEST_F(game_step, the_end_of_the_game_during_the_updates_stops_the_walk_and_the_
     EXPECT_TRUE(state::game_over);
     GameInteraction screen;
     EXPECT_EQ(screen.update(), 1);
+}
+
+// Each object adds the next behind itself, which the walk then reaches.
+TEST_F(game_step, objects_that_each_add_the_next_end_the_walk_at_a_bound_and_wait_for_the_next_step)
+{
+    const std::string message = "Objects added without end in one step: the rest wait for the next step";
+    int made = 0;
+    std::function<void(game_thing&)> add_next = [&](game_thing&) {
+        ++made;
+        const ptr<game_thing> next = make_thing(300, 300, 16);
+        next->on_update = add_next;
+        game::add_object(next);
+    };
+    const auto first = make_thing(300, 300, 16);
+    first->on_update = add_next;
+    game::add_object(first);
+    const lines logged = logged_lines([] { game::update(); });
+    EXPECT_GT(made, 1000);
+    EXPECT_LT(made, 10000);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), message), 1);
+    EXPECT_EQ(state::frame, 1) << "the step went on";
+    const int made_in_first_step = made;
+    EXPECT_EQ(logged_lines([] { game::update(); }), lines{}) << "logged once";
+    EXPECT_GT(made, made_in_first_step);
+    game::clear_objects();
 }
 
 TEST_F(game_step, lists_emptied_and_filled_again_during_the_updates_end_the_walk)

@@ -262,6 +262,46 @@ TEST_F(help_screen, every_page_keeps_its_texts_left_of_the_right_edge_and_is_lab
     EXPECT_EQ(shown_label, lantrix_test::screen_area(400, 440, 224, 32));
 }
 
+// The credits name what the program is built on, each by its own project's
+// name for its authors, and end above the page label.
+TEST_F(help_screen, the_credits_list_the_components_the_program_uses)
+{
+    HelpInteraction help(0);
+    const HelpPage& credits = help.get_pages()[5];
+    ASSERT_EQ(credits.texts.size(), 1u);
+    std::vector<std::string> shown;
+    for (const auto& line : credits.texts[0].data.get_lines()) {
+        std::string text;
+        for (const auto& fragment : line)
+            text += fragment.text;
+        shown.push_back(text);
+    }
+    const std::vector<std::string> expected = {
+        "Game design and programming by Corvin Ostrel",
+        "",
+        "Artists:",
+        "  Mirela Dunhaven",
+        "  Tobias Wrenfield",
+        "  Ilse Marrow",
+        "",
+        "Third party components used:",
+        "  SDL by Sam Lantinga",
+        "  SDL_mixer by Sam Lantinga",
+        "  liblzma of XZ Utils by Lasse Collin",
+        "  Boost by the Boost project contributors",
+        "  FreeType 2 by the FreeType Project",
+        "  GLEW by Milan Ikits and Marcelo E. Magallon",
+        "  UTF8-CPP by Nemanja Trifunovic",
+        "  DejaVu fonts by the DejaVu fonts team",
+        "  Art, music and sound effects made for Lantrix Saga",
+    };
+    ASSERT_GE(shown.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
+    for (std::size_t n = expected.size(); n < shown.size(); ++n)
+        EXPECT_EQ(shown[n], "") << "only the final line break follows";
+    EXPECT_LT(credits.texts[0].y + credits.texts[0].data.get_height(), 448);
+}
+
 TEST_F(help_screen, picture_of_a_missing_tile_set_is_left_out)
 {
     HelpPage page;

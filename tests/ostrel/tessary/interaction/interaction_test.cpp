@@ -310,6 +310,32 @@ TEST_F(interaction_test, exception_leaves_every_screen_it_passes_and_empties_the
               std::vector<std::string>({"draw_bar(0, 0, 640, 480, 0)", "show_back_buffer"}));
 }
 
+// A window opened while the game draws would draw the game beneath it,
+// which would open it again, without end.
+TEST_F(interaction_test, a_window_opened_while_a_frame_is_drawn_is_refused_and_the_next_frame_draws)
+{
+    window_screen window(platform, [](int) { return 1; });
+    scripted_screen game(platform, [](int step) { return step == 2 ? 3 : 0; });
+    int refusals = 0;
+    game.on_draw = [&] {
+        try {
+            window();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "A window cannot open while the screen is drawn");
+            ++refusals;
+        }
+    };
+    EXPECT_EQ(game(), 3);
+    EXPECT_GT(refusals, 1) << "every frame refused it, and frames went on";
+    EXPECT_EQ(window.steps, 0);
+    EXPECT_TRUE(window.events.empty());
+    // Outside a frame windows open as ever.
+    game.on_draw = nullptr;
+    game.on_step = [&](int) { return window(); };
+    EXPECT_EQ(game(), 1);
+    EXPECT_EQ(window.steps, 1);
+}
+
 TEST_F(interaction_test, window_close_leaves_the_loop_as_quit)
 {
     scripted_screen game(platform, [](int) { return 0; });

@@ -171,14 +171,12 @@ void Player::draw_subpixel(const game::view& view, int x, int y) const
     // The magic items she owns around her, the worn one opaque.
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const char* name = spell_grid[row * 3 + column];
-            if (!name)
+            const named_item* item = spell_grid_item(row * 3 + column);
+            const Inventory& inventory = game::get_inventory();
+            if (!item || item->count_in(inventory) == 0)
                 continue;
-            const Inventory::Item& owned = game::get_inventory().items.at(std::size_t(item_name_to_num(name)));
-            if (owned.count == 0)
-                continue;
-            game::draw_subpixel_bitmap(view, get_item_seq(name), x - 0x800 + column * 0x2000,
-                                       y - 0x1800 + row * 0x2000, 0, 0, owned.equipped ? 255 : 128);
+            game::draw_subpixel_bitmap(view, get_item_type(item->number()).appearance, x - 0x800 + column * 0x2000,
+                                       y - 0x1800 + row * 0x2000, 0, 0, item->is_equipped_in(inventory) ? 255 : 128);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
+#include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/util/direction.hpp"
@@ -28,12 +29,15 @@ public:
 
 enum spell_number { ice, lightning, fire, cold_blast, lightning_ball, fire_beam, shadow };
 
-// The magic item of each spell's element.
-const char* const element_items[] = {"ICE_MAGIC",        "ELECTRICAL_MAGIC", "FIRE_MAGIC",  "ICE_MAGIC",
-                                     "ELECTRICAL_MAGIC", "FIRE_MAGIC",       "SHADOW_MAGIC"};
+// The magic item of each basic spell's element.
+const named_item element_items[] = {named_item("ICE_MAGIC"), named_item("ELECTRICAL_MAGIC"),
+                                    named_item("FIRE_MAGIC")};
 
 // The ring that speeds the charge of a basic spell.
-const char* const charging_rings[] = {"RING_ICE", "RING_LIGHTNING", "RING_FIRE"};
+const named_item charging_rings[] = {named_item("RING_ICE"), named_item("RING_LIGHTNING"),
+                                     named_item("RING_FIRE")};
+
+const named_item suppression_collar("COLLAR_SPELL_SUPPRESSION");
 
 constexpr int charged_cost = 4;
 // The charge that a release needs, and when it is tested.
@@ -46,14 +50,9 @@ constexpr int cast_steps = 31;
 constexpr int release_step = 8;
 constexpr int beam_damage = 8;
 
-const Inventory::Item& item(const char* name)
+bool is_worn(const named_item& item)
 {
-    return game::get_inventory().items.at(static_cast<std::size_t>(item_name_to_num(name)));
-}
-
-bool is_worn(const char* name)
-{
-    return item(name).equipped;
+    return item.is_equipped_in(game::get_inventory());
 }
 
 bool under_select(const Player& p)
@@ -77,9 +76,9 @@ bool charging_ring_worn(int spell)
 // the shadow spell.
 int spell_of_worn_item()
 {
-    const std::string& worn = game::get_inventory().get_equipped_name(equip_spell);
+    const int worn = game::get_inventory().get_equipped(equip_spell);
     for (int spell = ice; spell <= fire; ++spell)
-        if (worn == element_items[spell])
+        if (worn >= 0 && worn == element_items[spell].number())
             return spell;
     return shadow;
 }
@@ -197,7 +196,8 @@ void Player::update_magic()
             }
             // A second copy of the element's item lets the charge grow
             // into the strong spell.
-            if (game::mp >= charged_cost && spell <= fire && item(element_items[spell]).count > 1) {
+            if (game::mp >= charged_cost && spell <= fire
+                && element_items[spell].count_in(game::get_inventory()) > 1) {
                 spell += 3;
             } else {
                 cast_state = charged;
@@ -303,7 +303,7 @@ void Player::launch_spell()
 
 void Player::do_fire()
 {
-    if (!is_worn("COLLAR_SPELL_SUPPRESSION"))
+    if (!is_worn(suppression_collar))
         start_casting();
 }
 
@@ -413,12 +413,12 @@ void Player::take_damage(int amount, int type)
             return;
     }
     static const struct {
-        const char* ring;
+        named_item ring;
         int halved;
-    } halving_rings[] = {{"RING_ICE", damage_cold},
-                         {"RING_FIRE", damage_fire},
-                         {"RING_LIGHTNING", damage_electrical},
-                         {"RING_LIGHT", damage_light}};
+    } halving_rings[] = {{named_item("RING_ICE"), damage_cold},
+                         {named_item("RING_FIRE"), damage_fire},
+                         {named_item("RING_LIGHTNING"), damage_electrical},
+                         {named_item("RING_LIGHT"), damage_light}};
     for (const auto& r : halving_rings) {
         if (type == r.halved && is_worn(r.ring)) {
             amount = (amount + 1) / 2;

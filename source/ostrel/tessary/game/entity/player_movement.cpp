@@ -351,13 +351,10 @@ void leave_by_exit(const Player& p)
 
 void pick_spell(int dx, int dy)
 {
-    const char* name = spell_grid[(dy + 1) * 3 + (dx + 1)];
-    if (!name)
-        return;
-    const int item = find_item(name);
+    const named_item* item = spell_grid_item((dy + 1) * 3 + (dx + 1));
     Inventory& inventory = game::get_inventory();
-    if (item >= 0 && inventory.items[item].count != 0)
-        inventory.use(item);
+    if (item && item->count_in(inventory) != 0)
+        inventory.use(item->number());
 }
 
 }

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/algorithm/string/replace.hpp>
-
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/default_user_dir.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
@@ -49,15 +47,6 @@ public:
     input_scope(const input_scope&) = delete;
     input_scope& operator=(const input_scope&) = delete;
 };
-
-// The lines of a text joined by "; ", for one line of the log.
-std::string as_one_line(std::string text)
-{
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    boost::replace_all(text, "\n", "; ");
-    return text;
-}
 
 void choose_user_dir(const start_options& options)
 {
@@ -133,8 +122,11 @@ int inner_main(int argc, char** argv)
         log_error(e.what());
         // The what() text of a library error says little ("file not found");
         // its context names the file and the cause, for a player to report.
-        if (const auto* error = dynamic_cast<const ostrel::error*>(&e))
-            log_error(as_one_line(error->to_string()));
+        if (const auto* error = dynamic_cast<const ostrel::error*>(&e)) {
+            const std::string context = error->context_line();
+            if (context != e.what())
+                log_error(context);
+        }
         exit_code = 1;
     } catch (...) {
         log_error("<Unknown exception>");

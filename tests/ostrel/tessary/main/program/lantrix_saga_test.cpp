@@ -47,7 +47,7 @@ TEST_F(lantrix_saga_run, without_home_the_working_folder_is_the_user_folder)
 
 // A run that ends for an error of a data file before the window opens: the
 // what() text of the error, then a line with its context, which names
-// `cause`.
+// `cause`, as a player reads it: no source path, no C++ names.
 void expect_data_file_failure(const std::vector<std::string>& lines, const std::string& what,
                               const std::string& cause)
 {
@@ -55,6 +55,8 @@ void expect_data_file_failure(const std::vector<std::string>& lines, const std::
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
               (std::vector<std::string>{"In main", "Shutting down SDL...", "SDL successfully shut down.", what}));
     EXPECT_NE(lines[4].find(cause), std::string::npos) << lines[4];
+    for (const char* developers_text : {".cpp", "ostrel::", "Throw location", "Dynamic exception type"})
+        EXPECT_EQ(lines[4].find(developers_text), std::string::npos) << lines[4];
     EXPECT_EQ(lines[5], "Returning from main...");
 }
 
@@ -62,7 +64,7 @@ TEST_F(lantrix_saga_run, missing_version_text_ends_the_run_after_sdl_closed)
 {
     write_archive("res00", {{"icon.bmp", small_bmp()}});
     EXPECT_EQ(run(), 1);
-    expect_data_file_failure(logged(), "file not found", "version.txt");
+    expect_data_file_failure(logged(), "file not found", "version.txt: file not found");
 }
 
 TEST_F(lantrix_saga_run, missing_archives_are_reported_on_stderr_and_skipped)

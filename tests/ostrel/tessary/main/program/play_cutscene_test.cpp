@@ -97,8 +97,8 @@ TEST_F(play_command, a_scene_missing_from_the_archives_ends_the_program_with_exi
     ASSERT_EQ(lines.size(), closed.size() + 3) << log_text();
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + closed.size()), closed);
     EXPECT_EQ(lines[closed.size()], "file not found");
-    // The error's context names the file.
-    EXPECT_NE(lines[closed.size() + 1].find("cutscenes/intro.txt"), std::string::npos) << lines[closed.size() + 1];
+    // The error's context names the file, as a player reads it.
+    EXPECT_EQ(lines[closed.size() + 1], "cutscenes/intro.txt: file not found");
     EXPECT_EQ(lines.back(), "Returning from main...");
 }
 
