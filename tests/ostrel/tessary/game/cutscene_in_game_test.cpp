@@ -2,6 +2,8 @@
 // them from its update: what the game saves afterwards, what its rooms keep,
 // and what is left of it when a scene fails.
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -123,10 +125,14 @@ TEST_F(scene_in_game, a_scene_that_fails_after_taking_the_heroine_out_ends_the_g
 {
     game::auto_save();
     const std::string saved = lantrix_test::read_file(saved_file());
-    // Tile 0x99 of a set of two.
-    const std::string scene = add_scene("create a 0 0 actors 0\nadvance 1\nstory_box ff [Who?] actors 99\n");
+    const std::string scene = add_scene("create a 0 0 actors 0\nadvance 100\n");
+    // Fails once the heroine is out of the room, as a command of the scene may.
+    clock.on_tick = [](std::uint32_t) {
+        if (!state::heroine_listed())
+            throw std::runtime_error("the scene failed");
+    };
     const lines logged =
-        logged_lines([&] { EXPECT_THROW(play_cutscene(scene, false), std::out_of_range); });
+        logged_lines([&] { EXPECT_THROW(play_cutscene(scene, false), std::runtime_error); });
     ASSERT_FALSE(logged.empty());
     EXPECT_EQ(logged.back(), "The game ends: cutscene '" + scene + "' failed");
     EXPECT_FALSE(game::is_running());
