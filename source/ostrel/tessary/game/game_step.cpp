@@ -7,6 +7,7 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary::game {
 
@@ -83,7 +84,7 @@ void carry_out_level_switches()
 
 void count_down_overlays()
 {
-    if (overlay_text_ticks && --overlay_text_ticks == 0) {
+    if (count_down(overlay_text_ticks)) {
         overlay_text.clear();
         formatted_overlay_text.reset();
     }

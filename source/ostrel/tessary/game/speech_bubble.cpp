@@ -9,6 +9,7 @@
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
 
@@ -158,8 +159,11 @@ int speech_bubble::update()
             cancelled = true;
             state = closing;
         }
-        if (auto_close && ++counter >= 2 * length + 128)
-            state = closing;
+        if (auto_close) {
+            count_up(counter);
+            if (counter >= 2 * length + 128)
+                state = closing;
+        }
         if (choices.empty()) {
             if (Input::get_strike(Input::any_input))
                 state = closing;

@@ -51,7 +51,11 @@ serializer& operator<<(serializer& s, const mini_map_data& data)
 
 deserializer& operator>>(deserializer& d, mini_map_data& data)
 {
-    return d >> data.entered_rooms >> data.current_map >> data.current_room;
+    d >> data.entered_rooms >> data.current_map >> data.current_room;
+    // The game shows the current mini map at every frame.
+    if (!data.current_map.empty() && !has_mini_map(data.current_map))
+        throw deserializer::error("saved mini map does not exist");
+    return d;
 }
 
 }
