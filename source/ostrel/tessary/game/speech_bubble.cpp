@@ -31,6 +31,18 @@ long long floor_div(long long a, long long b)
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
 
+// The screen pixel that a bubble points to, from its speaker's place and
+// its own offset. Both come from saved games and scripts and may be
+// anything; a bubble pointing beyond this distance from the screen is off
+// it anyway, and the tiles' drawing in 1/256 pixel stays inside the int
+// range.
+int pointed_pixel(int speaker_screen, int view, int offset, int speaker_offset)
+{
+    constexpr long long far_off_screen = 1 << 20;
+    const long long at = floor_div(static_cast<long long>(speaker_screen) - view, 256) + offset + speaker_offset;
+    return static_cast<int>(std::clamp(at, -far_off_screen, far_off_screen));
+}
+
 // The tiles of the tile set "speech": 0 a corner, 1 an edge piece, 2 the
 // tip of the tail, 3 its root. Empty when the set lacks one of them (the
 // set logs that once).
@@ -206,10 +218,8 @@ void speech_bubble::draw(const game::view& v) const
     int top = 240 - h / 2;
     int placement = -1;
     if (speaker) {
-        const int ax = static_cast<int>(floor_div(static_cast<long long>(speaker->get_screen_x(v)) - v.x, 256))
-            + x + speaker->get_speech_x_offset();
-        const int ay = static_cast<int>(floor_div(static_cast<long long>(speaker->get_screen_y(v)) - v.y, 256))
-            + y + speaker->get_speech_y_offset();
+        const int ax = pointed_pixel(speaker->get_screen_x(v), v.x, x, speaker->get_speech_x_offset());
+        const int ay = pointed_pixel(speaker->get_screen_y(v), v.y, y, speaker->get_speech_y_offset());
         // The content goes to the side of the screen's middle, and below the
         // speaker only where there is no room above.
         placement = 1;

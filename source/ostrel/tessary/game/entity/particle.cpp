@@ -65,7 +65,8 @@ void particle::save(serializer& s) const
 
 void particle::update()
 {
-    // A particle saved in the step it ended comes back at its last age.
+    // A particle saved in the step it ended comes back at its last age, its
+    // type's frames, which may be the highest int.
     count_up(age);
     if (age >= type->frames) {
         alive = false;

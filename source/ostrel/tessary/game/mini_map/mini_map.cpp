@@ -159,7 +159,8 @@ mini_map load_mini_map(const std::string& name)
     } catch (const std::exception& e) {
         const auto* context = dynamic_cast<const boost::exception*>(&e);
         const std::string* file = context ? boost::get_error_info<file_name_info>(*context) : nullptr;
-        const std::string* description = context ? boost::get_error_info<error_description_info>(*context) : nullptr;
+        const std::string* description =
+            context ? boost::get_error_info<error_description_info>(*context) : nullptr;
         log_error("Mini map '%s' is left out: '%s': %s.", name, file ? *file : picture_file(name),
                   description ? *description : e.what());
         return mini_map();
