@@ -103,18 +103,19 @@ TEST_F(player_movement, haste_counts_for_the_step_in_which_it_runs_out)
     EXPECT_EQ(p->hspeed, 40);
 }
 
+const char* const timed_effects[] = {"player_speed",   "player_power", "player_resistance",
+                                     "player_stealth", "player_phase", "player_morph"};
+
 TEST_F(player_movement, timed_effects_count_down_to_0_and_the_radiance_is_kept_in_the_game)
 {
     room();
     const ptr<Player> p = heroine();
-    const char* const effects[] = {"player_speed",   "player_power", "player_resistance",
-                                   "player_stealth", "player_phase", "player_morph"};
-    for (const char* e : effects)
+    for (const char* e : timed_effects)
         game.vars[e] = 2;
     game.vars["player_morph"] = 1;
     p->radiance = 40;
     run(*p, no_keys, 3);
-    for (const char* e : effects)
+    for (const char* e : timed_effects)
         EXPECT_EQ(game.vars[e], 0) << e;
     EXPECT_EQ(game.vars["player_radiance"], p->radiance);
     EXPECT_GT(p->radiance, 0);
@@ -124,12 +125,10 @@ TEST_F(player_movement, timed_effects_that_scripts_set_below_0_run_on_down_to_th
 {
     room();
     const ptr<Player> p = heroine();
-    const char* const effects[] = {"player_speed",   "player_power", "player_resistance",
-                                   "player_stealth", "player_phase", "player_morph"};
-    for (const char* e : effects)
+    for (const char* e : timed_effects)
         game.vars[e] = INT_MIN + 1;
     run(*p, no_keys, 2);
-    for (const char* e : effects)
+    for (const char* e : timed_effects)
         EXPECT_EQ(game.vars[e], INT_MIN) << e;
 }
 
