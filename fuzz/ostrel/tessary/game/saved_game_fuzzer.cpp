@@ -169,19 +169,14 @@ void save_and_load()
     game::detail::load_full_game_state(d);
 }
 
-bool playing()
-{
-    return game::is_running();
-}
-
 // A few steps of the game with no input, with a frame between the steps
 // (halfway through the step) and one at the start.
 void play()
 {
     game::draw(game::get_view(0));
-    for (int i = 0; i < steps_per_run && playing(); ++i) {
+    for (int i = 0; i < steps_per_run && game::is_running(); ++i) {
         game::update();
-        if (playing())
+        if (game::is_running())
             game::draw(game::get_view(128));
     }
 }
