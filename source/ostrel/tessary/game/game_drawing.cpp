@@ -80,6 +80,10 @@ namespace {
 
 constexpr int tile_units = 32 * 256;
 
+// Longer than the screen is wide by more than a section, so that a cut bar
+// still reaches past the screen's far edge.
+constexpr int longest_drawn_bar = 1024;
+
 // Draws at (x, y), then the copies shifted left and up by the level's size
 // that a wrapping level shows.
 template <typename Draw>
@@ -157,6 +161,15 @@ void detail::draw_status_bar(int x, int y, int type, bool right_aligned, int len
     // its fill stays inside it.
     length = std::max(length, 16);
     filled = middle(0, filled, length);
+    // Maxima come from scripts and saved games and may be anything, but a
+    // screen shows less than longest_drawn_bar pixels of a bar anchored on
+    // it: a longer one is cut by whole sections at its end away from the
+    // anchor, which leaves every pixel on the screen as it was.
+    if (length > longest_drawn_bar) {
+        const int cut = (length - longest_drawn_bar + 15) / 16 * 16;
+        length -= cut;
+        filled = right_aligned ? std::max(filled - cut, 0) : std::min(filled, length);
+    }
     const boost::shared_ptr<TileSet> set = get_tile_set("status_bars");
     if (right_aligned)
         x -= length + 17;

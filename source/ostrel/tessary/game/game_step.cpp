@@ -8,6 +8,7 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary::game {
 
@@ -107,7 +108,7 @@ bool carry_out_level_switches()
 
 void count_down_overlays()
 {
-    if (overlay_text_ticks && --overlay_text_ticks == 0) {
+    if (count_down(overlay_text_ticks)) {
         overlay_text.clear();
         formatted_overlay_text.reset();
     }

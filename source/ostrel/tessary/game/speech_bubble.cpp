@@ -8,6 +8,7 @@
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
 
@@ -27,6 +28,18 @@ formatted_text lay_out(const std::string& text)
 long long floor_div(long long a, long long b)
 {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// The screen pixel that a bubble points to, from its speaker's place and
+// its own offset. Both come from saved games and scripts and may be
+// anything; a bubble pointing beyond this distance from the screen is off
+// it anyway, and the tiles' drawing in 1/256 pixel stays inside the int
+// range.
+int pointed_pixel(int speaker_screen, int view, int offset, int speaker_offset)
+{
+    constexpr long long far_off_screen = 1 << 20;
+    const long long at = floor_div(static_cast<long long>(speaker_screen) - view, 256) + offset + speaker_offset;
+    return static_cast<int>(std::clamp(at, -far_off_screen, far_off_screen));
 }
 
 // The tiles of the tile set "speech": 0 a corner, 1 an edge piece, 2 the
@@ -153,8 +166,11 @@ int speech_bubble::update()
             cancelled = true;
             state = closing;
         }
-        if (auto_close && ++counter >= 2 * length + 128)
-            state = closing;
+        if (auto_close) {
+            count_up(counter);
+            if (counter >= 2 * length + 128)
+                state = closing;
+        }
         if (choices.empty()) {
             if (Input::get_strike(Input::any_input))
                 state = closing;
@@ -197,10 +213,8 @@ void speech_bubble::draw(const game::view& v) const
     int top = 240 - h / 2;
     int placement = -1;
     if (speaker) {
-        const int ax = static_cast<int>(floor_div(static_cast<long long>(speaker->get_screen_x(v)) - v.x, 256))
-            + x + speaker->get_speech_x_offset();
-        const int ay = static_cast<int>(floor_div(static_cast<long long>(speaker->get_screen_y(v)) - v.y, 256))
-            + y + speaker->get_speech_y_offset();
+        const int ax = pointed_pixel(speaker->get_screen_x(v), v.x, x, speaker->get_speech_x_offset());
+        const int ay = pointed_pixel(speaker->get_screen_y(v), v.y, y, speaker->get_speech_y_offset());
         // The content goes to the side of the screen's middle, and below the
         // speaker only where there is no room above.
         placement = 1;

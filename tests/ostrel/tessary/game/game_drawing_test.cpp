@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,9 +16,12 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
+#include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "status_bar_art.hpp"
 #include "support/add_once.hpp"
 
 namespace {
@@ -26,50 +30,15 @@ using namespace ostrel::tessary;
 using lantrix_test::screen_pixel;
 using row = std::vector<unsigned int>;
 
+using namespace lantrix_test::status_bar_colours;
+
 constexpr unsigned int background = lantrix_test::screen_background;
-constexpr unsigned int transparent = 0xFF000000;
 
-// Colours of the "status_bars" tiles as the screen shows them.
-constexpr unsigned int first_frame = 0xAA0000;
-constexpr unsigned int frame = 0xBB0000;
-constexpr unsigned int right_cap = 0x0000CC;
-constexpr unsigned int left_caps[3] = {0x00DD00, 0x00DD11, 0x00DD22};
-constexpr unsigned int fills[3] = {0xFF8000, 0xFF8011, 0xFF8022};
-constexpr unsigned int end_fills[3] = {0x00FFFF, 0x11FFFF, 0x22FFFF};
-
-// A 16 by 16 tile image: `top` on row 0 and `rest` below, `last_column`
-// over column 15 when not transparent.
-std::vector<unsigned int> bar_tile(unsigned int top, unsigned int rest, unsigned int last_column = transparent)
-{
-    std::vector<unsigned int> image(16 * 16, rest);
-    std::fill(image.begin(), image.begin() + 16, top);
-    if (last_column != transparent)
-        for (int y = 0; y < 16; ++y)
-            image[15 + 16 * y] = last_column;
-    return image;
-}
-
-// The bar tiles: frames that show only their top row, a right cap that
-// shows only its last column, and whole caps and fills per type; a water
-// map and a wrapping one.
+// The status bars' art, a water map and a wrapping one.
 void add_drawing_data()
 {
+    lantrix_test::add_status_bar_art();
     lantrix_test::add_once("game_drawing_test", [&] {
-        ostrel::tools::tile_set_description set;
-        set.tile_width = 16;
-        set.tile_height = 16;
-        set.images = {bar_tile(first_frame, transparent), bar_tile(frame, transparent),
-                      bar_tile(transparent, transparent, right_cap)};
-        for (int t = 0; t < 3; ++t)
-            for (unsigned int colour : {left_caps[t], fills[t], end_fills[t]})
-                set.images.push_back(bar_tile(colour, colour));
-        for (unsigned short i = 0; i < set.images.size(); ++i) {
-            ostrel::tools::tile_set_tile tile;
-            tile.slot = i;
-            tile.frames = {static_cast<unsigned short>(i + 1)};
-            set.tiles.push_back(tile);
-        }
-        lantrix_test::add_data_files({{"tilesets/status_bars.tessary_tileset", ostrel::tools::write_tile_set(set)}});
         lantrix_test::add_tile_set("sprites", 32, 32, {0x00FF00, 0xFF0000});
         // Water from tile row 2 down in column 1.
         lantrix_test::add_map("drawing_water",
@@ -129,6 +98,22 @@ TEST_F(game_drawing, a_status_bar_of_16_pixels_full)
     EXPECT_EQ(screen_pixel(116, 100), first_frame);
 }
 
+TEST_F(game_drawing, a_bar_of_a_length_near_the_int_range_shows_what_any_bar_longer_than_the_screen_shows)
+{
+    // As the life bar: the cap, the fill, and empty body past the screen.
+    game::draw_status_bar(16, 100, 0, false, INT_MAX, 300);
+    EXPECT_EQ(screen_row(0, 108, 640),
+              join({run(16, background), run(16, left_caps[0]), run(300, fills[0]), run(308, background)}));
+    // As a boss bar, 100 short of full: the same right end as a short bar's.
+    for (const int length : {400, INT_MAX}) {
+        display::draw_bar(0, 200, 640, 16, background);
+        game::draw_status_bar(624, 200, 2, true, length, length - 100);
+        EXPECT_EQ(screen_row(223, 208, 417),
+                  join({run(300, fills[2]), run(100, background), run(1, right_cap), run(16, background)}))
+            << length;
+    }
+}
+
 TEST_F(game_drawing, a_status_bar_of_40_pixels_empty_and_filled_to_30)
 {
     game::draw_status_bar(100, 100, 1, false, 40, 0);
@@ -175,6 +160,20 @@ TEST_F(game_drawing, life_and_mana_bars_are_halved_on_the_easy_difficulty)
     game::draw(game::view{0, 0, 0, 0});
     EXPECT_EQ(screen_row(32, 24, 8), join({run(7, fills[0]), run(1, background)}));
     EXPECT_EQ(screen_pixel(16 + 65 + 15, 24), right_cap);
+}
+
+TEST_F(game_drawing, a_mini_map_whose_picture_does_not_decode_is_logged_and_the_frame_draws_on)
+{
+    lantrix_test::add_data_files({{"minimaps/drawing_damaged.bmp", "BM"}, {"minimaps/drawing_damaged.txt", "0 0 1 1"}});
+    game::mini_maps.set_room("drawing_damaged", 0);
+    game::hp = game::mhp = 16;
+    std::vector<std::string> log;
+    EXPECT_NO_THROW(log = lantrix_test::logged_lines([] { game::draw(game::view{0, 0, 0, 0}); }));
+    const std::string said = "Mini map 'drawing_damaged' is left out: 'minimaps/drawing_damaged.bmp': ";
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(said, 0) == 0; }),
+              1)
+        << testing::PrintToString(log);
+    EXPECT_EQ(screen_pixel(20, 24), left_caps[0]) << "the life bar";
 }
 
 TEST_F(game_drawing, a_bar_under_water_is_halved_and_bluish_green)

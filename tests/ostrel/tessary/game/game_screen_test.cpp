@@ -22,6 +22,7 @@
 #include "ostrel/tessary/interaction/screen_display.hpp"
 #include "ostrel/tessary/interaction/window_script.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "status_bar_art.hpp"
 #include "support/add_once.hpp"
 
 namespace {
@@ -114,7 +115,7 @@ protected:
     static void add_frame_tiles()
     {
         lantrix_test::add_once("game_screen_test", [&] {
-            lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
+            lantrix_test::add_status_bar_art();
             lantrix_test::add_tile_set("doors", 32, 32, {0x804000});
         });
     }

@@ -11,6 +11,7 @@
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace lantrix_test {
@@ -67,6 +68,7 @@ inline void reset_game()
     detail::formatted_overlay_text.reset();
     detail::overlay_text.clear();
     detail::area_name.clear();
+    mini_maps = ostrel::tessary::mini_map_data();
     view_x = view_y = last_view_x = last_view_y = 0;
     hp = mhp = mp = mmp = 0;
 }

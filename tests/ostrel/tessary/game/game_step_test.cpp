@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <regex>
 #include <stdexcept>
@@ -353,6 +354,16 @@ TEST_F(game_step, the_overlay_and_the_help_hint_count_down)
     EXPECT_EQ(state::overlay_text_ticks, 0);
     EXPECT_FALSE(state::formatted_overlay_text);
     EXPECT_EQ(state::help_overlay_ticks, 0);
+}
+
+TEST_F(game_step, an_overlay_that_scripts_timed_below_0_stays_down_to_the_lowest_int)
+{
+    game::set_overlay_text("Hello", INT_MIN + 1);
+    game::update();
+    game::update();
+    EXPECT_EQ(state::overlay_text_ticks, INT_MIN);
+    EXPECT_EQ(state::overlay_text, "Hello");
+    EXPECT_TRUE(state::formatted_overlay_text);
 }
 
 TEST_F(game_step, a_snapshot_asked_for_at_life_0_waits_for_a_step_with_life)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game_thing_fixtures.hpp"
+#include "mini_map/mini_map_fixtures.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
@@ -75,12 +76,16 @@ std::string file_of(const std::string& stream)
 }
 
 // The game named `name` in the tower, with the heroine at pixel (16, 32)
-// facing right and a thing beside her, and a snapshot of that.
+// facing right and a thing beside her, and a snapshot of that. The data
+// holds the mini map "m".
 class saved_game : public lantrix_test::game_thing_test {
 protected:
     void SetUp() override
     {
         game_thing_test::SetUp();
+        lantrix_test::add_once("saved_game_mini_map", [] {
+            lantrix_test::add_mini_map("m", lantrix_test::plain_picture(2, 2, 0x00FF00), "0 0 1 1");
+        });
         // The per-user folder serves the whole test program.
         for (const char* suffix : {"", ".bak"})
             boost::filesystem::remove(saved_file() + suffix);
@@ -392,6 +397,16 @@ TEST_F(saved_game, a_level_that_names_no_room_is_damage)
     state::level_name = rooms->area + "/cellar";
     game::auto_save();
     EXPECT_FALSE(state::load_game(name));
+    EXPECT_TRUE(state::game_over);
+}
+
+TEST_F(saved_game, a_current_mini_map_that_the_data_lacks_is_damage)
+{
+    game::mini_maps.set_room("m", 1);
+    game::mini_maps.set_room("no_such_map", 1);
+    game::auto_save();
+    EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game(name)); }),
+              lines{"Savegame '" + name + "' is damaged: saved mini map does not exist"});
     EXPECT_TRUE(state::game_over);
 }
 

@@ -1,5 +1,6 @@
 #include "ostrel/tessary/game/speech_bubble.hpp"
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -306,6 +307,19 @@ TEST_F(speech_bubbles, anchor_at_the_height_of_the_content_plus_16_keeps_it_abov
         EXPECT_EQ(screen_pixel(200 + w - 1, top + h - 1), 0u) << ay;
         EXPECT_EQ(screen_pixel(200 + w + 4, top + h + 4), corner_colour) << ay;
         EXPECT_EQ(screen_pixel(200 + 4, below ? ay + 4 : ay - 4), tip_colour) << ay;
+    }
+}
+
+TEST_F(speech_bubbles, a_bubble_pointing_far_off_the_screen_draws_nothing_on_it)
+{
+    ptr<talker> speaker(new talker(100, 100));
+    for (const int offset : {INT_MAX, INT_MIN}) {
+        const speech_bubble b(speaker, offset, offset, "Hi", 0xFFFFFF, false, nullptr, 0, {});
+        display::draw_bar(0, 0, 640, 480, background);
+        b.draw(still_view);
+        EXPECT_EQ(lantrix_test::screen_area(0, 0, 640, 480),
+                  std::vector<std::vector<unsigned int>>(480, std::vector<unsigned int>(640, background)))
+            << offset;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ostrel/tessary/game/speech_bubble.hpp"
 
+#include <climits>
+
 #include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,19 @@ TEST_F(speech_bubble_stream, truncated_list_is_a_stream_error)
         bubbles read;
         EXPECT_THROW(d >> read, deserializer::error) << n;
     }
+}
+
+TEST_F(speech_bubble_stream, a_shown_bubble_saved_at_the_end_of_the_int_range_closes_by_itself)
+{
+    // Shown, counted to INT_MAX, closing by itself, without answers.
+    std::string stream = header + bytes("01 02 'Hi' 00 00 00 00 00 01 FF FF FF FF 07 00 00 01 00 00");
+    deserializer d(stream, "savegame");
+    bubbles read;
+    d >> read;
+    ASSERT_EQ(read.size(), 1u);
+    read[0]->update();
+    EXPECT_EQ(read[0]->get_state(), speech_bubble::closing);
+    EXPECT_EQ(read[0]->get_counter(), INT_MAX);
 }
 
 TEST_F(speech_bubble_stream, state_or_answer_that_no_bubble_has_is_a_stream_error)

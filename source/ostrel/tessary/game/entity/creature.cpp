@@ -93,6 +93,9 @@ creature::creature(deserializer& d) : entity(d)
         d >> status_type >> status_timer;
     if (d.version > 11)
         d >> radiance;
+    // A status only counts down to 0, from a length of 0 or more.
+    if (status_timer < 0)
+        throw deserializer::error("illegal creature status");
 }
 
 void creature::save(serializer& s) const

@@ -7,6 +7,7 @@
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/util/direction.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
 
@@ -47,7 +48,10 @@ void frost_particle::save(serializer& s) const
 
 void frost_particle::update()
 {
-    if (--life <= 0) {
+    // A life of 0 or less, as a particle saved in the step it ended holds,
+    // ends it now.
+    count_down(life);
+    if (life <= 0) {
         alive = false;
         return;
     }

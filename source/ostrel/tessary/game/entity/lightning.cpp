@@ -10,6 +10,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
 
@@ -100,7 +101,7 @@ const serializable_class<lightning> lightning_class("lightning");
 
 void lightning::update()
 {
-    ++age;
+    count_up(age);
     if (subpixel_move_dir(dir, 128) == 0) {
         stopped = true;
         --power;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/entity/clamped_int.hpp"
 #include "ostrel/tessary/game/entity/missile_type.hpp"
 #include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
@@ -21,6 +22,13 @@ const serializable_class<Missile> missile_class("missile");
 // Older streams hold the type's number and no alignment.
 constexpr int first_version_with_alignment = 11;
 constexpr int first_version_with_type_name = 14;
+
+// Speeds come from scripts and saved games and may be anything: sizes and
+// distances are made wide.
+long long magnitude(int speed)
+{
+    return std::llabs(speed);
+}
 
 const missile_data& table()
 {
@@ -78,7 +86,7 @@ const MissileType& Missile::get_type() const
 
 bool Missile::flies_vertically() const
 {
-    return (get_type().flags & missile_rotate) && std::abs(vy) > std::abs(vx);
+    return (get_type().flags & missile_rotate) && magnitude(vy) > magnitude(vx);
 }
 
 bool Missile::is_restricted_to_underwater() const
@@ -125,9 +133,9 @@ void Missile::update()
         }
     }
     // A move that gets nowhere ends the missile; the other axis then stays.
-    if (vx != 0 && subpixel_move_dir(2, vx * 2) == 0)
+    if (vx != 0 && subpixel_move_dir(2, clamped_int(2LL * vx)) == 0)
         alive = false;
-    else if (vy != 0 && subpixel_move_dir(4, vy * 2) == 0)
+    else if (vy != 0 && subpixel_move_dir(4, clamped_int(2LL * vy)) == 0)
         alive = false;
     // What it overlaps is hurt even in the step the wall ended it.
     bool hurt = false;
@@ -148,7 +156,7 @@ void Missile::draw_subpixel(const game::view& view, int x, int y) const
     const MissileType& t = get_type();
     unsigned int style = 0;
     if (t.flags & missile_rotate) {
-        if (std::abs(vy) > std::abs(vx))
+        if (magnitude(vy) > magnitude(vx))
             style = vy > 0 ? tile_quarter_turn : tile_quarter_turn | tile_mirror | tile_flip;
         else if (vx < 0)
             style = tile_mirror | tile_flip;

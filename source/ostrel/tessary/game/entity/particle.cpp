@@ -10,6 +10,7 @@
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
 
@@ -51,6 +52,9 @@ particle::particle(const particle_type& type, int x, int y, int dx, int dy, ptr<
 particle::particle(deserializer& d) : entity(d), type(&type_from_stream(d))
 {
     d >> dx >> dy >> age >> source;
+    // The age counts up from 0.
+    if (age < 0)
+        throw deserializer::error("illegal particle age");
 }
 
 void particle::save(serializer& s) const
@@ -61,7 +65,10 @@ void particle::save(serializer& s) const
 
 void particle::update()
 {
-    if (++age >= type->frames) {
+    // A particle saved in the step it ended comes back at its last age, its
+    // type's frames, which may be the highest int.
+    count_up(age);
+    if (age >= type->frames) {
         alive = false;
         return;
     }

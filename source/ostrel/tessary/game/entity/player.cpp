@@ -52,12 +52,14 @@ Player::Player(deserializer& d) : creature(d)
     if (d.version >= first_version_with_look_state)
         d >> look_state;
     // These pick table rows or drive her movement: a value the game never
-    // writes would index past a table or move her without end.
+    // writes would index past a table or move her without end. Her step
+    // counters only count up from 0.
     if (!in_range(move_state, standing, landing) || !in_range(look_state, 0, last_look_state)
         || !in_range(cast_state, idle, recovering) || !in_range(spell, 0, last_spell)
         || !in_range(beam_length, 0, player_limits::longest_beam)
         || !in_range(hspeed, -player_limits::fastest_walk, player_limits::fastest_walk)
-        || !in_range(vspeed, player_limits::morph_jump, player_limits::fastest_fall) || anim_counter < 0)
+        || !in_range(vspeed, player_limits::morph_jump, player_limits::fastest_fall) || anim_counter < 0
+        || magic_timer < 0)
         throw deserializer::error("player out of range");
 }
 

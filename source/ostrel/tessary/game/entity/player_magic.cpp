@@ -13,6 +13,7 @@
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/util/direction.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -186,9 +187,9 @@ void Player::update_magic()
             do_fire();
         break;
     case charging:
-        ++magic_timer;
+        count_up(magic_timer);
         if (magic_timer % 4 == 3 && charging_ring_worn(spell))
-            ++magic_timer;
+            count_up(magic_timer);
         if (magic_timer == full_charge) {
             if (game::mp < (spell == shadow ? charged_cost : 1)) {
                 drop_cast(*this);
@@ -211,7 +212,7 @@ void Player::update_magic()
             release(*this);
         break;
     case charged:
-        ++magic_timer;
+        count_up(magic_timer);
         if (!fire_pressed(*this))
             release(*this);
         break;
@@ -219,7 +220,7 @@ void Player::update_magic()
         // The beam burns by the timer of the step before.
         if (spell == fire_beam)
             update_fire_beam();
-        ++magic_timer;
+        count_up(magic_timer);
         if (magic_timer > cast_steps) {
             cast_state = recovering;
             magic_timer = 0;
@@ -235,7 +236,7 @@ void Player::update_magic()
         }
         break;
     case recovering:
-        ++magic_timer;
+        count_up(magic_timer);
         if (magic_timer > cast_steps) {
             cast_state = idle;
             magic_timer = 0;

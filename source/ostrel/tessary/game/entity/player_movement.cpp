@@ -14,6 +14,7 @@
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
 
@@ -191,7 +192,7 @@ private:
 
     void fall()
     {
-        ++p.anim_counter;
+        count_up(p.anim_counter);
         // Gravity weakens as she speeds up; the morph floats her down.
         if (morphed())
             p.vspeed = incremental_change(p.vspeed, morph_fall, morph_gravity);
@@ -267,7 +268,8 @@ private:
 
     bool go_through_door()
     {
-        if (++p.anim_counter < door_steps)
+        count_up(p.anim_counter);
+        if (p.anim_counter < door_steps)
             return true;
         p.anim_counter = 0;
         p.move_state = Player::standing;
@@ -300,7 +302,8 @@ private:
         }
         const int steps = p.move_state == Player::landing ? landing_steps : posture_steps;
         // At least: a damaged count must not keep her down for ever.
-        if (++p.anim_counter >= steps) {
+        count_up(p.anim_counter);
+        if (p.anim_counter >= steps) {
             p.anim_counter = 0;
             p.move_state = p.move_state == Player::crouching ? Player::crouched : Player::standing;
         }
@@ -362,11 +365,8 @@ void pick_spell(int dx, int dy)
 void Player::update()
 {
     const bool hasted = game::var("player_speed") != 0;
-    for (const char* effect : timed_effects) {
-        int& timer = game::var(effect);
-        if (timer != 0)
-            --timer;
-    }
+    for (const char* effect : timed_effects)
+        count_down(game::var(effect));
     creature::update();
     game::var("player_radiance") = radiance;
     update_magic();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <SDL.h>
+#include <boost/exception/get_error_info.hpp>
 
 #include "ostrel/tessary/base/data_files.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
@@ -138,11 +139,39 @@ mini_map::room cut_room(const SDL_Surface& picture, const std::string& name, int
     return room;
 }
 
+std::string picture_file(const std::string& name)
+{
+    return "minimaps/" + name + ".bmp";
+}
+
+std::string rooms_file(const std::string& name)
+{
+    return "minimaps/" + name + ".txt";
+}
+
+// The mini map from its files. One that cannot be read whole costs its
+// map, not the game: the fault is logged and the map has no rooms.
+mini_map load_mini_map(const std::string& name)
+{
+    try {
+        const std::string picture = data_files.read(picture_file(name));
+        return read_mini_map(name, picture, data_files.read_text(rooms_file(name)));
+    } catch (const std::exception& e) {
+        const auto* context = dynamic_cast<const boost::exception*>(&e);
+        const std::string* file = context ? boost::get_error_info<file_name_info>(*context) : nullptr;
+        const std::string* description =
+            context ? boost::get_error_info<error_description_info>(*context) : nullptr;
+        log_error("Mini map '%s' is left out: '%s': %s.", name, file ? *file : picture_file(name),
+                  description ? *description : e.what());
+        return mini_map();
+    }
+}
+
 }
 
 mini_map read_mini_map(const std::string& name, const std::string& picture_bytes, const std::string& rooms_text)
 {
-    const surface_ptr picture = decode_picture("minimaps/" + name + ".bmp", picture_bytes);
+    const surface_ptr picture = decode_picture(picture_file(name), picture_bytes);
     mini_map m;
     m.picture_width = picture->w;
     const std::vector<rectangle> rooms = read_rooms(rooms_text);
@@ -155,12 +184,14 @@ const mini_map& get_mini_map(const std::string& name)
 {
     static std::map<std::string, mini_map> mini_maps;
     auto found = mini_maps.find(name);
-    if (found == mini_maps.end()) {
-        const std::string picture = data_files.read("minimaps/" + name + ".bmp");
-        const std::string rooms = data_files.read_text("minimaps/" + name + ".txt");
-        found = mini_maps.emplace(name, read_mini_map(name, picture, rooms)).first;
-    }
+    if (found == mini_maps.end())
+        found = mini_maps.emplace(name, load_mini_map(name)).first;
     return found->second;
+}
+
+bool has_mini_map(const std::string& name)
+{
+    return data_files.exists(picture_file(name)) || data_files.exists(rooms_file(name));
 }
 
 }

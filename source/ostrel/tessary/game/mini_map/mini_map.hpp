@@ -26,9 +26,12 @@ struct mini_map {
 
 // The mini map of that name from "minimaps/" + name + ".bmp" (the picture)
 // and ".txt" (the rooms: x1 y1 x2 y2 per room, inclusive), read at the first
-// call and kept for the run. A file that cannot be read or decoded raises
-// its error and nothing is kept.
+// call and kept for the run. When a file is missing or cannot be read or
+// decoded, that is logged and the mini map has no rooms.
 const mini_map& get_mini_map(const std::string& name);
+
+// Whether the data holds a file of the mini map of that name.
+bool has_mini_map(const std::string& name);
 
 // The mini map from the bytes of its picture and the text of its rooms,
 // named `name` in the log. A picture that does not decode raises

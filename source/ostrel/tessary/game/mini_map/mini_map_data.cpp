@@ -51,7 +51,12 @@ serializer& operator<<(serializer& s, const mini_map_data& data)
 
 deserializer& operator>>(deserializer& d, mini_map_data& data)
 {
-    return d >> data.entered_rooms >> data.current_map >> data.current_room;
+    d >> data.entered_rooms >> data.current_map >> data.current_room;
+    // The game's scripts name the world's own mini maps: a current one that
+    // the data lacks is damage.
+    if (!data.current_map.empty() && !has_mini_map(data.current_map))
+        throw deserializer::error("saved mini map does not exist");
+    return d;
 }
 
 }

@@ -19,9 +19,8 @@ public:
 
     // Draws the entered rooms of the current mini map, half transparent, with
     // the picture's top-right corner at (624, 16) of the screen and the
-    // current room highlighted. A missing mini-map file raises
-    // ostrel::file_not_found, a picture that does not decode
-    // ostrel::data_error.
+    // current room highlighted. A mini map whose files are missing or
+    // damaged is logged once and draws nothing.
     void draw() const;
 
     // Mini-map name to the mask of its entered rooms (bit r for room r).
@@ -32,7 +31,8 @@ public:
 };
 
 serializer& operator<<(serializer& s, const mini_map_data& data);
-// Replaces the whole state.
+// Replaces the whole state. A current mini map of which the data holds no
+// file is a damaged stream (deserializer::error).
 deserializer& operator>>(deserializer& d, mini_map_data& data);
 
 }

@@ -1,6 +1,7 @@
 #include "ostrel/tessary/game/entity/frost_particle.hpp"
 
 #include <array>
+#include <climits>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,18 @@ TEST_F(frost_particles, end_when_their_life_runs_out_or_a_move_is_blocked)
     const ptr<frost_particle> walled = make(lantrix_test::wall_left - 4, 100, 1024, 0, 10);
     walled->update();
     EXPECT_FALSE(walled->alive);
+}
+
+TEST_F(frost_particles, saved_with_no_life_left_end_at_the_next_update_without_counting_past_the_int_range)
+{
+    for (const int life : {0, -1, INT_MIN}) {
+        const ptr<frost_particle> loaded = lantrix_test::loaded<frost_particle>(lantrix_test::saved(make(100, 100, 1024, 0, life)));
+        ASSERT_TRUE(loaded) << life;
+        loaded->update();
+        EXPECT_FALSE(loaded->alive) << life;
+        EXPECT_LE(loaded->life, 0) << life;
+        EXPECT_EQ(loaded->x, 800) << life;
+    }
 }
 
 TEST_F(frost_particles, when_harmful_hurt_only_the_first_suitable_collider_and_end)

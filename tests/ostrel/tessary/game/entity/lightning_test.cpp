@@ -215,6 +215,18 @@ TEST_F(lightning_bolts, a_saved_power_outside_0_to_256_is_a_damaged_stream)
     EXPECT_FALSE(spent->alive);
 }
 
+TEST_F(lightning_bolts, a_saved_age_at_the_end_of_the_int_range_stays_there)
+{
+    // Power 4, alignment 0, origin 2, no hits, age INT_MAX, not stopped.
+    const ptr<entity> bolt = lantrix_test::loaded<entity>(
+        bytes("'lantrix_saga' 00 00 00 14 08 'savegame' 01 09 'lightning' 10 18 7F 02 04 00 02 00 FF FF FF FF 07 00"));
+    ASSERT_TRUE(bolt);
+    bolt->update();
+    EXPECT_TRUE(bolt->alive);
+    const std::string stream = lantrix_test::saved(bolt);
+    EXPECT_EQ(lantrix_test::hex(stream.substr(stream.size() - 6)), lantrix_test::hex(bytes("FF FF FF FF 07 00")));
+}
+
 TEST_F(lightning_bolts, come_back_from_a_saved_game_with_what_they_hit)
 {
     const ptr<conductor> hit(new conductor(150, 100));

@@ -1,5 +1,6 @@
 #include "ostrel/tessary/game/entity/missile.hpp"
 
+#include <climits>
 #include <stdexcept>
 #include <tuple>
 
@@ -107,6 +108,20 @@ TEST_F(missiles, a_rotating_box_stands_up_only_for_steeper_than_diagonal_flight)
             << r.dx << " " << r.dy;
     }
     EXPECT_EQ(make("dart", 0, 0, 0, 5)->get_width(), 8);
+}
+
+TEST_F(missiles, saved_speeds_at_the_ends_of_the_int_range_fly_as_far_as_they_can_and_turn_the_box)
+{
+    const ptr<Missile> fast = make("dart", 100, 50, 0, 0);
+    fast->vx = INT_MAX;
+    const ptr<Missile> loaded = lantrix_test::loaded<Missile>(lantrix_test::saved(fast));
+    ASSERT_TRUE(loaded);
+    loaded->update();
+    EXPECT_TRUE(loaded->alive);
+    EXPECT_EQ(loaded->get_right(), wall_left);
+    const ptr<Missile> steep = make("spinner", 100, 100, 0, 0);
+    steep->vy = INT_MIN;
+    EXPECT_EQ(std::make_pair(steep->get_width(), steep->get_height()), std::make_pair(8, 32));
 }
 
 TEST_F(missiles, style_words_turn_with_the_flight_and_the_mirror_bits_apply_after)

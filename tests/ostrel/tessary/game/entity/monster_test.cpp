@@ -635,6 +635,19 @@ TEST_F(monsters, a_saved_state_outside_0_to_15_or_a_type_without_a_file_is_a_dam
     EXPECT_EQ(log, lines{"Saved monster of a type without a file: 'ghost'"});
 }
 
+TEST_F(monsters, a_saved_negative_status_timer_is_a_damaged_stream)
+{
+    // Status type 6 with the timer -1, then 0 and INT_MAX, which count down.
+    const std::string name = name_field(make("")->type->name);
+    const auto stream = [&](const char* timer) {
+        return monster_stream(20, bytes("06") + bytes(timer) + bytes("00") + name
+                              + bytes("01 01 01 00 00 00 00 00 00 00 00 00"));
+    };
+    EXPECT_THROW(lantrix_test::loaded<Monster>(stream("7F")), deserializer::error);
+    for (const char* timer : {"00", "FF FF FF FF 07"})
+        EXPECT_TRUE(lantrix_test::loaded<Monster>(stream(timer))) << timer;
+}
+
 TEST_F(monsters, bosses_draw_their_life_bars_one_below_another_in_the_order_drawn)
 {
     // Tile n of the bars' tile set is filled with the grey 0x101010 * (n + 1);

@@ -1,5 +1,6 @@
 #include "ostrel/tessary/game/entity/particle.hpp"
 
+#include <climits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,26 @@ TEST_F(particles, come_back_from_a_saved_game_with_their_type_speed_age_and_sour
     EXPECT_NE(loaded_source, source);
     EXPECT_EQ(loaded_source->type, source->type);
     EXPECT_EQ(std::make_pair(loaded_source->x, loaded_source->y), std::make_pair(40, 48));
+}
+
+TEST_F(particles, saved_past_their_last_age_end_at_the_next_update_without_counting_past_the_int_range)
+{
+    for (const int age : {30, 31, INT_MAX}) {
+        const ptr<particle> p = make("fade", 100, 100, 0, 0);
+        p->age = age;
+        const ptr<particle> loaded = lantrix_test::loaded<particle>(lantrix_test::saved(p));
+        ASSERT_TRUE(loaded) << age;
+        loaded->update();
+        EXPECT_FALSE(loaded->alive) << age;
+        EXPECT_GE(loaded->age, age) << age;
+    }
+}
+
+TEST_F(particles, a_saved_negative_age_is_a_damaged_stream)
+{
+    const ptr<particle> p = make("fade", 100, 100, 0, 0);
+    p->age = -1;
+    EXPECT_THROW(lantrix_test::loaded<particle>(lantrix_test::saved(p)), deserializer::error);
 }
 
 TEST_F(particles, a_saved_type_that_the_table_lacks_is_a_damaged_stream)

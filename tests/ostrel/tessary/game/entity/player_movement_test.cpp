@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <set>
 #include <string>
@@ -102,21 +103,49 @@ TEST_F(player_movement, haste_counts_for_the_step_in_which_it_runs_out)
     EXPECT_EQ(p->hspeed, 40);
 }
 
+const char* const timed_effects[] = {"player_speed",   "player_power", "player_resistance",
+                                     "player_stealth", "player_phase", "player_morph"};
+
 TEST_F(player_movement, timed_effects_count_down_to_0_and_the_radiance_is_kept_in_the_game)
 {
     room();
     const ptr<Player> p = heroine();
-    const char* const effects[] = {"player_speed",   "player_power", "player_resistance",
-                                   "player_stealth", "player_phase", "player_morph"};
-    for (const char* e : effects)
+    for (const char* e : timed_effects)
         game.vars[e] = 2;
     game.vars["player_morph"] = 1;
     p->radiance = 40;
     run(*p, no_keys, 3);
-    for (const char* e : effects)
+    for (const char* e : timed_effects)
         EXPECT_EQ(game.vars[e], 0) << e;
     EXPECT_EQ(game.vars["player_radiance"], p->radiance);
     EXPECT_GT(p->radiance, 0);
+}
+
+TEST_F(player_movement, timed_effects_that_scripts_set_below_0_run_on_down_to_the_lowest_int)
+{
+    room();
+    const ptr<Player> p = heroine();
+    for (const char* e : timed_effects)
+        game.vars[e] = INT_MIN + 1;
+    run(*p, no_keys, 2);
+    for (const char* e : timed_effects)
+        EXPECT_EQ(game.vars[e], INT_MIN) << e;
+}
+
+TEST_F(player_movement, her_step_counters_stop_at_the_highest_int)
+{
+    room({}, {}, {}, false);
+    const ptr<Player> falling = heroine();
+    falling->move_state = Player::falling;
+    falling->anim_counter = INT_MAX;
+    run(*falling, no_keys);
+    EXPECT_EQ(std::make_pair(falling->move_state, falling->anim_counter), std::make_pair(int(Player::falling), INT_MAX));
+    room();
+    const ptr<Player> charged = heroine();
+    charged->cast_state = Player::charged;
+    charged->magic_timer = INT_MAX;
+    run(*charged, fire_key);
+    EXPECT_EQ(std::make_pair(charged->cast_state, charged->magic_timer), std::make_pair(int(Player::charged), INT_MAX));
 }
 
 TEST_F(player_movement, turning_round_takes_four_steps_in_which_she_still_walks)

@@ -163,6 +163,7 @@ TEST_F(player_state, fields_out_of_the_range_the_game_writes_are_a_damaged_strea
         {"rise too fast", [](Player& p) { p.vspeed = -71; }, false},
         {"fall too fast", [](Player& p) { p.vspeed = 129; }, false},
         {"negative count", [](Player& p) { p.anim_counter = -1; }, false},
+        {"negative magic timer", [](Player& p) { p.magic_timer = -1; }, false},
     };
     for (const auto& c : cases) {
         const ptr<Player> p = busy_heroine();

@@ -84,24 +84,47 @@ TEST(mini_map_data, is_saved_as_masks_then_current_map_then_current_room)
     EXPECT_EQ(room, -3);
 }
 
-TEST(mini_map_data, reading_back_replaces_the_whole_state)
+// Writes the state and reads it into `into`.
+void read_back(const mini_map_data& saved, mini_map_data& into)
 {
-    mini_map_data saved;
-    saved.entered_rooms = {{"castle", 0x28}, {"tower", 0x1}};
-    saved.current_map = "tower";
-    saved.current_room = 0;
     std::string stream;
     {
         serializer s(stream, "test");
         s << saved;
     }
+    deserializer d(stream, "test");
+    d >> into;
+}
+
+TEST(mini_map_data, reading_back_replaces_the_whole_state)
+{
+    lantrix_test::add_mini_map("tower", lantrix_test::plain_picture(2, 2, 0x00FF00), "0 0 1 1");
+    mini_map_data saved;
+    saved.entered_rooms = {{"castle", 0x28}, {"tower", 0x1}};
+    saved.current_map = "tower";
+    saved.current_room = 0;
     mini_map_data loaded;
     loaded.set_room("cave", 4);
-    deserializer d(stream, "test");
-    d >> loaded;
+    read_back(saved, loaded);
     EXPECT_EQ(loaded.entered_rooms, saved.entered_rooms);
     EXPECT_EQ(loaded.current_map, "tower");
     EXPECT_EQ(loaded.current_room, 0);
+}
+
+TEST(mini_map_data, a_current_map_of_which_the_data_holds_no_file_is_a_damaged_stream)
+{
+    lantrix_test::add_data_files({{"minimaps/only_rooms.txt", "0 0 1 1"}});
+    mini_map_data saved;
+    saved.entered_rooms = {{"gone", 1}};
+    for (const char* current : {"", "only_rooms"}) {
+        saved.current_map = current;
+        mini_map_data loaded;
+        EXPECT_NO_THROW(read_back(saved, loaded)) << current;
+        EXPECT_EQ(loaded.current_map, current);
+    }
+    saved.current_map = "gone";
+    mini_map_data loaded;
+    EXPECT_THROW(read_back(saved, loaded), deserializer::error);
 }
 
 using mini_map_on_screen = lantrix_test::software_screen;

@@ -108,18 +108,29 @@ TEST(mini_map, room_reaching_outside_the_picture_is_clipped_to_it)
     EXPECT_FALSE(m->room_list[2].current_bitmap.image);
 }
 
-TEST(mini_map, picture_that_does_not_decode_is_a_data_error_and_nothing_is_kept)
+TEST(mini_map, missing_files_and_pictures_that_do_not_decode_are_logged_once_and_give_no_rooms)
 {
-    lantrix_test::add_data_files({{"minimaps/broken.bmp", "BM this is no picture"}, {"minimaps/broken.txt", "0 0 1 1"}});
-    EXPECT_THROW(get_mini_map("broken"), ostrel::data_error);
-    EXPECT_THROW(get_mini_map("broken"), ostrel::data_error);
-}
-
-TEST(mini_map, missing_files_raise_file_not_found)
-{
-    lantrix_test::add_data_files({{"minimaps/no_rooms.bmp", lantrix_test::bmp_file(plain_picture(2, 2, 1))}});
-    EXPECT_THROW(get_mini_map("absent"), ostrel::file_not_found);
-    EXPECT_THROW(get_mini_map("no_rooms"), ostrel::file_not_found);
+    lantrix_test::bmp_builder cut;
+    cut.header_size = 12;
+    cut.width = 2;
+    cut.height = 1;
+    lantrix_test::add_data_files({{"minimaps/broken.bmp", cut.bytes().substr(0, 25)},
+                                  {"minimaps/broken.txt", "0 0 1 1"},
+                                  {"minimaps/no_rooms.bmp", lantrix_test::bmp_file(plain_picture(2, 2, 1))}});
+    const struct {
+        const char* name;
+        std::string line;
+    } rows[] = {
+        {"broken", "Mini map 'broken' is left out: 'minimaps/broken.bmp': truncated BMP header."},
+        {"no_rooms", "Mini map 'no_rooms' is left out: 'minimaps/no_rooms.txt': file not found."},
+        {"absent", "Mini map 'absent' is left out: 'minimaps/absent.bmp': file not found."},
+    };
+    for (const auto& r : rows) {
+        const mini_map* m = nullptr;
+        EXPECT_EQ(logged_lines([&] { m = &get_mini_map(r.name); }), std::vector<std::string>{r.line});
+        EXPECT_TRUE(m->room_list.empty()) << r.name;
+        EXPECT_EQ(logged_lines([&] { EXPECT_EQ(&get_mini_map(r.name), m); }), std::vector<std::string>{}) << r.name;
+    }
 }
 
 // SDL makes and clears the whole surface a header claims before it reads a
