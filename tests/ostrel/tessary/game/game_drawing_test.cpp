@@ -18,58 +18,23 @@
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
+#include "status_bar_tiles.hpp"
 #include "support/add_once.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::screen_pixel;
+using namespace lantrix_test::status_bar_colours;
 using row = std::vector<unsigned int>;
 
 constexpr unsigned int background = lantrix_test::screen_background;
-constexpr unsigned int transparent = 0xFF000000;
 
-// Colours of the "status_bars" tiles as the screen shows them.
-constexpr unsigned int first_frame = 0xAA0000;
-constexpr unsigned int frame = 0xBB0000;
-constexpr unsigned int right_cap = 0x0000CC;
-constexpr unsigned int left_caps[3] = {0x00DD00, 0x00DD11, 0x00DD22};
-constexpr unsigned int fills[3] = {0xFF8000, 0xFF8011, 0xFF8022};
-constexpr unsigned int end_fills[3] = {0x00FFFF, 0x11FFFF, 0x22FFFF};
-
-// A 16 by 16 tile image: `top` on row 0 and `rest` below, `last_column`
-// over column 15 when not transparent.
-std::vector<unsigned int> bar_tile(unsigned int top, unsigned int rest, unsigned int last_column = transparent)
-{
-    std::vector<unsigned int> image(16 * 16, rest);
-    std::fill(image.begin(), image.begin() + 16, top);
-    if (last_column != transparent)
-        for (int y = 0; y < 16; ++y)
-            image[15 + 16 * y] = last_column;
-    return image;
-}
-
-// The bar tiles: frames that show only their top row, a right cap that
-// shows only its last column, and whole caps and fills per type; a water
-// map and a wrapping one.
+// The bar tiles, a water map and a wrapping one.
 void add_drawing_data()
 {
+    lantrix_test::add_status_bar_tiles();
     lantrix_test::add_once("game_drawing_test", [&] {
-        ostrel::tools::tile_set_description set;
-        set.tile_width = 16;
-        set.tile_height = 16;
-        set.images = {bar_tile(first_frame, transparent), bar_tile(frame, transparent),
-                      bar_tile(transparent, transparent, right_cap)};
-        for (int t = 0; t < 3; ++t)
-            for (unsigned int colour : {left_caps[t], fills[t], end_fills[t]})
-                set.images.push_back(bar_tile(colour, colour));
-        for (unsigned short i = 0; i < set.images.size(); ++i) {
-            ostrel::tools::tile_set_tile tile;
-            tile.slot = i;
-            tile.frames = {static_cast<unsigned short>(i + 1)};
-            set.tiles.push_back(tile);
-        }
-        lantrix_test::add_data_files({{"tilesets/status_bars.tessary_tileset", ostrel::tools::write_tile_set(set)}});
         lantrix_test::add_tile_set("sprites", 32, 32, {0x00FF00, 0xFF0000});
         // Water from tile row 2 down in column 1.
         lantrix_test::add_map("drawing_water",

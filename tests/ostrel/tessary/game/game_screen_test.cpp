@@ -21,6 +21,7 @@
 #include "ostrel/tessary/interaction/screen_display.hpp"
 #include "ostrel/tessary/interaction/window_script.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "status_bar_tiles.hpp"
 #include "support/add_once.hpp"
 
 namespace {
@@ -112,10 +113,8 @@ protected:
     // The tiles of the bars and the doors, which frames draw.
     static void add_frame_tiles()
     {
-        lantrix_test::add_once("game_screen_test", [&] {
-            lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
-            lantrix_test::add_tile_set("doors", 32, 32, {0x804000});
-        });
+        lantrix_test::add_status_bar_tiles();
+        lantrix_test::add_once("game_screen_test", [&] { lantrix_test::add_tile_set("doors", 32, 32, {0x804000}); });
     }
 
     static std::string saved_file() { return get_user_file("Screen_Test.lantrix_saga_savegame"); }

@@ -11,6 +11,7 @@
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace lantrix_test {
@@ -69,6 +70,7 @@ inline void reset_game()
     detail::area_name.clear();
     view_x = view_y = last_view_x = last_view_y = 0;
     hp = mhp = mp = mmp = 0;
+    mini_maps = ostrel::tessary::mini_map_data();
 }
 
 // Starts and ends every test with a fresh game.

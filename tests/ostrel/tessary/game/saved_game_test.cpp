@@ -81,9 +81,7 @@ protected:
     void SetUp() override
     {
         game_thing_test::SetUp();
-        // The per-user folder serves the whole test program.
-        for (const char* suffix : {"", ".bak"})
-            boost::filesystem::remove(saved_file() + suffix);
+        remove_saved_files();
         state::game_name = name;
         game::get_inventory() = Inventory();
         game::set_level(get_level(room("tower")));
@@ -98,6 +96,20 @@ protected:
         game::mp = 3;
         game::mmp = 4;
         take_snapshot();
+    }
+
+    void TearDown() override
+    {
+        remove_saved_files();
+        game_thing_test::TearDown();
+    }
+
+    // The per-user folder serves the whole test program, where another
+    // test's dialog would find the game.
+    static void remove_saved_files()
+    {
+        for (const char* suffix : {"", ".bak"})
+            boost::filesystem::remove(saved_file() + suffix);
     }
 
     static void take_snapshot() { state::state_snapshot = state::make_state_snapshot(); }

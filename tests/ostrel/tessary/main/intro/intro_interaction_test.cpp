@@ -11,6 +11,7 @@
 
 #include "../../game/cutscene_test_support.hpp"
 #include "../../game/game_thing_fixtures.hpp"
+#include "../../game/status_bar_tiles.hpp"
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
@@ -74,10 +75,10 @@ protected:
     static void SetUpTestSuite()
     {
         cutscene_fixture::SetUpTestSuite();
+        // The game's status display.
+        lantrix_test::add_status_bar_tiles();
         lantrix_test::add_once("intro_interaction_test", [&] {
             lantrix_test::add_tile_set("title", 32, 32, {0x4080C0});
-            // The game's status display.
-            lantrix_test::add_tile_set("status_bars", 16, 16, std::vector<unsigned int>(12, 0x00C000));
             lantrix_test::add_map("drow_cavern1", "tileset game_tiles\nsize 4 4\n");
             std::vector<ostrel::tools::res_file> files{{"version.txt", "4.5.6\n"}};
             for (const char* scene : {"intro", "chapter1a", "chapter1b", "chapter2", "chapter3", "chapter4", "chapter5",
