@@ -16,6 +16,7 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
@@ -97,6 +98,8 @@ void save_and_load()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The game's names of the scripts, as the program installs them.
+    ostrel::tessary::install_game();
     static const bool ready = start_sdl() && add_game_data();
     if (!ready)
         return 0;
