@@ -258,11 +258,13 @@ public:
     }
 };
 
-// The game answers the calls of levels and scripts from the program's
-// start on.
 running_game own_answers;
-const bool own_answers_installed = (installed_services().install_built_in(own_answers), true);
 
+}
+
+void detail::install_services()
+{
+    installed_services().install_built_in(own_answers);
 }
 
 bool is_running()
