@@ -4,10 +4,22 @@
 
 set(LANTRIX_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/source)
 
+# lantrix_layer(<target> DIRS <dir>...)
+# Records the folders under source/ whose files belong to the target, one
+# layer above those recorded before it; tests/layers reads the record. The
+# longest recorded folder that holds a file decides its layer.
+function(lantrix_layer target)
+  cmake_parse_arguments(arg "" "" "DIRS" ${ARGN})
+  foreach(dir IN LISTS arg_DIRS)
+    set_property(GLOBAL APPEND PROPERTY LANTRIX_LAYER_FOLDERS "${target}=${dir}")
+  endforeach()
+endfunction()
+
 # lantrix_library(<target> DIRS <dir>... [EXCLUDE <dir>...] [DEPENDS <lib>...]
 #                 [PRIVATE_DEPENDS <lib>...])
 # DIRS are relative to source/; each is searched recursively for .cpp files,
-# except the sub-folders named by EXCLUDE (also relative to source/).
+# except the sub-folders named by EXCLUDE (also relative to source/), which
+# belong to other targets. Libraries are declared from the bottom layer up.
 # DEPENDS are the libraries that the target's headers include, passed on to
 # its users; PRIVATE_DEPENDS those that only its sources use.
 function(lantrix_library target)
@@ -20,6 +32,7 @@ function(lantrix_library target)
   foreach(dir IN LISTS arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${LANTRIX_SOURCE_ROOT}/${dir}/")
   endforeach()
+  lantrix_layer(${target} DIRS ${arg_DIRS})
   # A subsystem may still be headers only while it is being built up.
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -15,49 +15,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The libraries from the bottom up; each may include only its own headers
+// The targets' folders under source/, as the build declares them: targets
+// from the bottom layer up, each of which may include only its own headers
 // and those of the layers beneath it.
-enum layer { util, pixory, scripting, engine, levels, entities, game, program };
-
-struct folder_layer {
+struct target_folder {
     const char* folder;
-    layer where;
+    const char* target;
 };
 
-// Folders under source/; the longest folder that holds a file decides.
-const folder_layer layer_table[] = {
-    {"ostrel/util", util},
-    {"pixory", pixory},
-    {"ostrel/tessary/scripting", scripting},
-    {"ostrel/tessary/base", engine},
-    {"ostrel/tessary/display", engine},
-    {"ostrel/tessary/font", engine},
-    {"ostrel/tessary/sound", engine},
-    {"ostrel/tessary/util", engine},
-    {"ostrel/tessary/main", engine},
-    {"ostrel/tessary/interaction", engine},
-    {"ostrel/tessary/game/level", levels},
-    {"ostrel/tessary/game/mini_map", levels},
-    {"ostrel/tessary/game/entity", entities},
-    {"ostrel/tessary/game/inventory", entities},
-    {"ostrel/tessary/game", game},
-    {"ostrel/tessary/main/intro", game},
-    {"ostrel/tessary/main/program", program},
+const target_folder target_folders[] = {
+#include "layer_folders.inc"
 };
 
-// `path` is relative to the source root, with forward slashes.
+struct layer {
+    std::string target;
+    // 0 for the bottom layer.
+    int rank;
+};
+
+// The layer of a path relative to the source root, with forward slashes: the
+// longest folder that holds the file decides.
 std::optional<layer> layer_of(const std::string& path)
 {
     std::optional<layer> found;
     std::size_t longest = 0;
-    for (const folder_layer& f : layer_table) {
+    std::vector<std::string> targets;
+    for (const target_folder& f : target_folders) {
+        if (std::find(targets.begin(), targets.end(), f.target) == targets.end())
+            targets.push_back(f.target);
         const std::string folder = std::string(f.folder) + "/";
         if (path.compare(0, folder.size(), folder) == 0 && folder.size() > longest) {
-            found = f.where;
+            found = layer{f.target, static_cast<int>(targets.size()) - 1};
             longest = folder.size();
         }
     }
     return found;
+}
+
+std::optional<std::string> target_of(const std::string& path)
+{
+    const std::optional<layer> found = layer_of(path);
+    return found ? std::optional<std::string>(found->target) : std::nullopt;
 }
 
 std::vector<std::string> source_files(const fs::path& root)
@@ -82,10 +80,11 @@ std::optional<std::string> resolve(const fs::path& root, const std::string& incl
     return std::nullopt;
 }
 
-// "file:line: included" for every quoted include of a higher layer.
+// "file:line: included" for every include of a higher layer, quoted or in
+// angle brackets: every target has the whole source root on its include path.
 std::vector<std::string> upward_includes(const fs::path& root)
 {
-    static const std::regex quoted_include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex include(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
     std::vector<std::string> found;
     for (const std::string& file : source_files(root)) {
         const std::optional<layer> own = layer_of(file);
@@ -94,12 +93,15 @@ std::vector<std::string> upward_includes(const fs::path& root)
         for (std::string line; std::getline(in, line);) {
             ++line_number;
             std::smatch m;
-            if (!own || !std::regex_search(line, m, quoted_include))
+            if (!own || !std::regex_search(line, m, include))
                 continue;
-            const std::optional<std::string> included = resolve(root, file, m[1]);
+            // Only quoted names are looked up beside the includer.
+            const std::string name = m[1].matched ? m[1].str() : m[2].str();
+            const std::optional<std::string> included =
+                m[1].matched ? resolve(root, file, name) : resolve(root, "", name);
             const std::optional<layer> theirs = included ? layer_of(*included) : std::nullopt;
-            if (theirs && *theirs > *own)
-                found.push_back(file + ":" + std::to_string(line_number) + ": " + m[1].str());
+            if (theirs && theirs->rank > own->rank)
+                found.push_back(file + ":" + std::to_string(line_number) + ": " + name);
         }
     }
     return found;
@@ -123,24 +125,41 @@ TEST(include_layers, longest_folder_decides)
 {
     const struct {
         const char* path;
-        layer expected;
+        const char* expected;
     } cases[] = {
-        {"ostrel/util/log.hpp", util},
-        {"ostrel/tessary/util/direction.hpp", engine},
-        {"ostrel/tessary/interaction/tile_set/tile.hpp", engine},
-        {"ostrel/tessary/game/level/world.hpp", levels},
-        {"ostrel/tessary/game/entity/entity.hpp", entities},
-        {"ostrel/tessary/game/game.hpp", game},
-        {"ostrel/tessary/main/intro/intro.hpp", game},
-        {"ostrel/tessary/main/command_line.hpp", engine},
-        {"ostrel/tessary/main/program/main.cpp", program},
+        {"ostrel/util/log.hpp", "ostrel_util"},
+        {"ostrel/tessary/util/direction.hpp", "tessary_engine"},
+        {"ostrel/tessary/interaction/tile_set/tile.hpp", "tessary_engine"},
+        {"ostrel/tessary/game/level/world.hpp", "tessary_levels"},
+        {"ostrel/tessary/game/entity/entity.hpp", "tessary_entities"},
+        {"ostrel/tessary/game/game.hpp", "tessary_game"},
+        {"ostrel/tessary/main/intro/intro.hpp", "tessary_game"},
+        {"ostrel/tessary/main/command_line.hpp", "tessary_engine"},
+        {"ostrel/tessary/main/program/main.cpp", "lantrix_saga"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(layer_of(c.path), c.expected) << c.path;
-    EXPECT_EQ(layer_of("ostrel/tessary/gamer/x.hpp"), std::nullopt);
+        EXPECT_EQ(target_of(c.path), c.expected) << c.path;
+    EXPECT_EQ(target_of("ostrel/tessary/gamer/x.hpp"), std::nullopt);
 }
 
-TEST(include_layers, reports_upward_includes_by_either_path_and_nothing_else)
+TEST(include_layers, the_targets_stand_in_the_order_of_the_layers)
+{
+    const char* const bottom_up[] = {"ostrel/util/log.hpp",
+                                     "pixory/bitmap.hpp",
+                                     "ostrel/tessary/scripting/value.hpp",
+                                     "ostrel/tessary/base/log_error.hpp",
+                                     "ostrel/tessary/game/level/level.hpp",
+                                     "ostrel/tessary/game/entity/entity.hpp",
+                                     "ostrel/tessary/game/game.hpp",
+                                     "ostrel/tessary/main/program/main.cpp"};
+    for (int i = 0; i < static_cast<int>(std::size(bottom_up)); ++i) {
+        const std::optional<layer> found = layer_of(bottom_up[i]);
+        ASSERT_TRUE(found) << bottom_up[i];
+        EXPECT_EQ(found->rank, i) << bottom_up[i];
+    }
+}
+
+TEST(include_layers, reports_upward_includes_by_either_path_in_either_spelling_and_nothing_else)
 {
     const lantrix_test::temp_folder folder;
     folder.write("source/ostrel/tessary/game/game.hpp", "");
@@ -149,13 +168,17 @@ TEST(include_layers, reports_upward_includes_by_either_path_and_nothing_else)
                  "#include \"ostrel/tessary/game/level/world.hpp\"\n"
                  "#include <vector>\n"
                  "  #  include \"ostrel/tessary/game/game.hpp\"\n"
-                 "#include \"generated.hpp\"\n");
+                 "#include \"generated.hpp\"\n"
+                 "#include <ostrel/tessary/game/game.hpp>\n"
+                 "#include <ostrel/tessary/game/level/world.hpp>\n"
+                 "#include <../game.hpp>\n");
     folder.write("source/ostrel/tessary/game/level/near.cpp", "#include \"../game.hpp\"\n");
     folder.write("source/ostrel/tessary/game/game.cpp", "#include \"ostrel/tessary/game/level/world.hpp\"\n");
     const fs::path root = folder.file("source");
 
     EXPECT_THAT(upward_includes(root),
                 testing::ElementsAre("ostrel/tessary/game/level/level.cpp:3: ostrel/tessary/game/game.hpp",
+                                     "ostrel/tessary/game/level/level.cpp:5: ostrel/tessary/game/game.hpp",
                                      "ostrel/tessary/game/level/near.cpp:1: ../game.hpp"));
 }
 

@@ -16,6 +16,7 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_script.hpp"
+#include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/game_area.hpp"
@@ -67,6 +68,8 @@ void reset_game()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The game's names of the scripts, as the program installs them.
+    ostrel::tessary::install_game();
     static const bool ready = add_game_data();
     if (!ready)
         return 0;

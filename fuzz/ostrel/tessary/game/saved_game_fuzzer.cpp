@@ -19,6 +19,7 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
@@ -185,7 +186,12 @@ void play()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool ready = open_screen() && add_game_data();
+    static const bool ready = [] {
+        // The game's script names, saved classes and services, as the
+        // program installs them.
+        ostrel::tessary::install_game();
+        return open_screen() && add_game_data();
+    }();
     if (!ready)
         return 0;
     std::ofstream(get_user_file("Fuzz.lantrix_saga_savegame"), std::ios::binary | std::ios::trunc)

@@ -39,13 +39,38 @@ config_file::config_file(std::string path) : path(std::move(path))
 
 ConfigSection& config_file::get_section(const std::string& name)
 {
-    // Set before reading, which stores its settings through this function;
-    // a failed reading is not tried again in the run either.
+    read_once();
+    return sections.try_emplace(name, *this).first->second;
+}
+
+void config_file::read_once()
+{
+    // Set before reading, which stores its settings through get_section; a
+    // failed reading is not tried again in the run either.
     if (!read_done) {
         read_done = true;
         read();
     }
-    return sections.try_emplace(name, *this).first->second;
+}
+
+config_settings config_file::get_settings()
+{
+    read_once();
+    config_settings settings;
+    for (const auto& [name, section] : sections)
+        settings[name] = section.values;
+    return settings;
+}
+
+void config_file::set_settings(const config_settings& settings)
+{
+    for (const auto& [name, values] : settings)
+        get_section(name);
+    for (auto& [name, section] : sections) {
+        const auto found = settings.find(name);
+        section.values = found == settings.end() ? std::map<std::string, std::string>() : found->second;
+    }
+    write();
 }
 
 void config_file::read()

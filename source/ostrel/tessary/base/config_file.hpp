@@ -23,12 +23,19 @@ public:
     // run never writes over it.
     ConfigSection& get_section(const std::string& name);
 
+    // Every section's settings, read first when they were not yet.
+    config_settings get_settings();
+    // Replaces every section's settings and rewrites the file; sections that
+    // the settings do not name are emptied, not removed.
+    void set_settings(const config_settings& settings);
+
     // Replaces the file with the written form of every section. The new text
     // goes to a temporary file beside it that is renamed over the old one, so
     // a crash or a full disk never leaves a truncated configuration.
     void write() const;
 
 private:
+    void read_once();
     void read();
     // Stores the settings of the text; gives how many setting lines it held.
     int parse(const std::string& text);

@@ -29,12 +29,31 @@ void ConfigSection::print(std::ostream& out) const
         out << key << '=' << value << '\n';
 }
 
-ConfigSection& get_config_section(const std::string& name)
+namespace {
+
+config_file& the_config_file()
 {
     // Made at the first use, which start-up places after the per-user folder
     // is final.
     static config_file config(get_user_file("config"));
-    return config.get_section(name);
+    return config;
+}
+
+}
+
+ConfigSection& get_config_section(const std::string& name)
+{
+    return the_config_file().get_section(name);
+}
+
+config_settings get_config_settings()
+{
+    return the_config_file().get_settings();
+}
+
+void set_config_settings(const config_settings& settings)
+{
+    the_config_file().set_settings(settings);
 }
 
 }

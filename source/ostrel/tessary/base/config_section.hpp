@@ -33,10 +33,19 @@ private:
     std::map<std::string, std::string> values;
 };
 
+// The settings of every section, by section name and key.
+typedef std::map<std::string, std::map<std::string, std::string>> config_settings;
+
 // The section of the program's configuration file ("config" in the per-user
 // folder) with that name, created empty when new. The first call of the run
 // reads the file. The reference stays valid until the process ends.
 ConfigSection& get_config_section(const std::string& name);
+
+// The whole configuration as it is now, and putting such a copy back, which
+// rewrites the file: how tests take back what they change. A section made
+// since stays, empty, as references to it may be held.
+config_settings get_config_settings();
+void set_config_settings(const config_settings& settings);
 
 }
 

@@ -8,7 +8,6 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
-#include "ostrel/tessary/game/script_built_ins.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -262,18 +261,15 @@ public:
     {
         detail::open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
     }
-
-    value call_script_built_in(int id, const std::vector<value>& args) override
-    {
-        return tessary::call_script_built_in(id, args);
-    }
 };
 
-// The game answers the calls of levels and scripts from the program's
-// start on.
 running_game own_answers;
-const bool own_answers_installed = (installed_services().install_built_in(own_answers), true);
 
+}
+
+void detail::install_services()
+{
+    installed_services().install_built_in(own_answers);
 }
 
 bool is_running()

@@ -29,6 +29,10 @@ struct new_game_settings;
 
 namespace game::detail {
 
+// Makes the running game the answer to the calls of levels, objects and
+// scripts: part of the game's start-up.
+void install_services();
+
 using tile_box = ostrel::box<int, 2>;
 using tile_position = ostrel::vector<int, 2>;
 

@@ -25,46 +25,7 @@ namespace ostrel::tessary {
 
 namespace {
 
-enum built_in_id {
-    rand_id = 1,
-    abs_id = 2,
-    player_has_id = 3,
-    set_flag_id = 4,
-    create_monster_id = 5,
-    story_box_id = 6,
-    player_receive_id = 7,
-    player_equip_id = 8,
-    enter_level_id = 9,
-    min_id = 10,
-    max_id = 11,
-    clear_level_flags_id = 12,
-    div_round_id = 13,
-    save_game_state_id = 14,
-    story_box_menu_id = 15,
-    play_cutscene_id = 16,
-    end_game_id = 17,
-    create_corpse_id = 20,
-    create_monster_with_id_id = 21,
-    create_item_id = 22,
-    player_id = 23,
-    player_has_equipped_id = 24,
-    open_door_id = 25,
-    create_transfer_point_id = 26,
-    create_boat_id = 27,
-    create_dragon_id = 28,
-    pow_id = 29,
-    game_frame_id = 30,
-    is_current_level_overland_id = 31,
-    get_objects_in_id = 32,
-    get_objects_id = 33,
-    create_flying_transfer_point_id = 34,
-    set_overlay_text_id = 35,
-    set_room_id = 36,
-    buy_menu_id = 37,
-    sell_menu_id = 38,
-    player_unequip_id = 39,
-    log_id = 40,
-};
+using arguments = std::vector<value>;
 
 // 32-bit two's complement arithmetic that wraps instead of overflowing.
 int wrap(unsigned int n)
@@ -172,125 +133,170 @@ void write_log(const std::vector<value>& args)
     }
 }
 
+// The built-ins that only stand in for objects this game has none of.
+value nothing(const arguments&)
+{
+    return value(0);
 }
 
-value call_script_built_in(int id, const std::vector<value>& args)
+}
+
+// In id order from 1 (id 0 is `arg`).
+const std::vector<script_built_in>& game_script_built_ins()
 {
-    switch (id) {
-    case rand_id:
-        return value(game::rand(args[0].to_int()));
-    case abs_id: {
-        const int x = args[0].to_int();
-        return value(x >= 0 ? x : wrap(0u - static_cast<unsigned int>(x)));
-    }
-    case player_has_id:
-        return value(game::get_inventory().items[item_arg(args[0])].count);
-    case set_flag_id:
-        game::set_level_flag(args[0].to_int(), true);
-        return value(0);
-    case story_box_id:
-        show_story_box(args);
-        return value(0);
-    case create_monster_id:
-        return added(create_monster(args[0].to_int(), args[1].to_int(), args[2].to_string(), value(int_arg(args, 3, 0))));
-    case player_receive_id:
-        receive(item_arg(args[0]), int_arg(args, 1, 1));
-        return value(0);
-    case player_equip_id:
-        game::get_inventory().equip(item_arg(args[0]));
-        return value(0);
-    case enter_level_id:
-        game::queue_level(args[0].to_string(), args[1].to_int());
-        return value(0);
-    case min_id:
-        return pick(args, [](int candidate, int current) { return candidate < current; });
-    case max_id:
-        return pick(args, [](int candidate, int current) { return candidate > current; });
-    case clear_level_flags_id:
-        game::clear_level_flags(args.empty() ? std::string() : args[0].to_string());
-        return value(0);
-    case div_round_id:
-        return value(div_round(args[0].to_int(), args[1].to_int()));
-    case save_game_state_id:
-        game::hp = game::mhp;
-        game::mp = game::mmp;
-        game::save_state_snapshot();
-        return value(0);
-    case story_box_menu_id:
-        return value(story_box_menu(args[1].to_string(), texts_from(args, 2), args[0].to_int(), nullptr));
-    case play_cutscene_id:
-        play_cutscene(args[0].to_string(), false);
-        return value(0);
-    case end_game_id:
-        game::end();
-        return value(0);
-    case create_corpse_id:
-        return added(ptr<entity>(new Corpse(args[0].to_int(), args[1].to_int(), args[3].to_int(), args[4].to_int(),
-                                            TileSequenceId(args[5].to_string(), args[6].to_int(), 0),
-                                            args[2].to_int())));
-    case create_monster_with_id_id:
-        return added(create_monster(args[0].to_int(), args[1].to_int(), args[2].to_int(), args[3].to_string(),
-                                    value(int_arg(args, 4, 0))));
-    case create_item_id:
-        return added(ptr<entity>(new InventoryObject(args[0].to_int(), args[1].to_int(), args[2].to_int(),
-                                                     args[3].to_string(), int_arg(args, 4, 1), int_arg(args, 5, 0),
-                                                     int_arg(args, 6, 0))));
-    case player_id:
-        return value(game::get_player());
-    case player_has_equipped_id:
-        return value(game::get_inventory().items[item_arg(args[0])].equipped ? 1 : 0);
-    case open_door_id: {
-        // The level has doors 0 to 15 only.
-        const int n = args[0].to_int();
-        if (n >= 0 && n < 16)
-            game::open_door(n);
-        else
-            log_error("Illegal door number: %d", n);
-        return value(0);
-    }
-    case create_transfer_point_id:
-    case create_boat_id:
-    case create_dragon_id:
-    case create_flying_transfer_point_id:
-        return value(0);
-    case pow_id:
-        return value(power(args[0].to_int(), args[1].to_int()));
-    case game_frame_id:
-        return value(game::get_frame());
-    case is_current_level_overland_id: {
-        // Before the first level there is no overland to be on.
-        const boost::shared_ptr<Level> level = game::get_level();
-        return value(level && level->overland ? 1 : 0);
-    }
-    case get_objects_in_id:
-        return object_list(game::get_collidable_objects_in(args[0].to_int(), args[1].to_int(), args[2].to_int(),
-                                                           args[3].to_int()));
-    case get_objects_id:
-        return object_list(game::get_objects());
-    case set_overlay_text_id:
-        game::set_overlay_text(args[0].to_string(), args.size() >= 2 ? args[1].to_int() : 100);
-        return value(0);
-    case set_room_id:
-        game::mini_maps.set_room(args[0].to_string(), args[1].to_int());
-        return value(0);
-    case buy_menu_id:
-        buy_menu(game::get_inventory(), texts_from(args, 0));
-        return value(0);
-    case sell_menu_id:
-        return value(sell_menu(game::get_inventory()) ? 1 : 0);
-    case player_unequip_id: {
-        const int item = item_arg(args[0]);
-        Inventory& inventory = game::get_inventory();
-        if (inventory.items[item].equipped)
-            inventory.unequip(item);
-        return value(0);
-    }
-    case log_id:
-        write_log(args);
-        return value(0);
-    }
-    log_error("Invalid id.");
-    return value(0);
+    static const std::vector<script_built_in> built_ins = {
+        {"rand", 1, 1, [](const arguments& args) { return value(game::rand(args[0].to_int())); }},
+        {"abs", 1, 1,
+         [](const arguments& args) {
+             const int x = args[0].to_int();
+             return value(x >= 0 ? x : wrap(0u - static_cast<unsigned int>(x)));
+         }},
+        {"player_has", 1, 1,
+         [](const arguments& args) { return value(game::get_inventory().items[item_arg(args[0])].count); }},
+        {"set_flag", 1, 1,
+         [](const arguments& args) {
+             game::set_level_flag(args[0].to_int(), true);
+             return value(0);
+         }},
+        {"create_monster", 3, 4,
+         [](const arguments& args) {
+             return added(
+                 create_monster(args[0].to_int(), args[1].to_int(), args[2].to_string(), value(int_arg(args, 3, 0))));
+         }},
+        {"story_box", 2, 4,
+         [](const arguments& args) {
+             show_story_box(args);
+             return value(0);
+         }},
+        {"player_receive", 1, 2,
+         [](const arguments& args) {
+             receive(item_arg(args[0]), int_arg(args, 1, 1));
+             return value(0);
+         }},
+        {"player_equip", 1, 1,
+         [](const arguments& args) {
+             game::get_inventory().equip(item_arg(args[0]));
+             return value(0);
+         }},
+        {"enter_level", 2, 2,
+         [](const arguments& args) {
+             game::queue_level(args[0].to_string(), args[1].to_int());
+             return value(0);
+         }},
+        {"min", 2, no_upper_bound,
+         [](const arguments& args) { return pick(args, [](int candidate, int current) { return candidate < current; }); }},
+        {"max", 2, no_upper_bound,
+         [](const arguments& args) { return pick(args, [](int candidate, int current) { return candidate > current; }); }},
+        {"clear_level_flags", 0, 1,
+         [](const arguments& args) {
+             game::clear_level_flags(args.empty() ? std::string() : args[0].to_string());
+             return value(0);
+         }},
+        {"div_round", 2, 2, [](const arguments& args) { return value(div_round(args[0].to_int(), args[1].to_int())); }},
+        {"save_game_state", 0, 0,
+         [](const arguments&) {
+             game::hp = game::mhp;
+             game::mp = game::mmp;
+             game::save_state_snapshot();
+             return value(0);
+         }},
+        {"story_box_menu", 3, no_upper_bound,
+         [](const arguments& args) {
+             return value(story_box_menu(args[1].to_string(), texts_from(args, 2), args[0].to_int(), nullptr));
+         }},
+        {"play_cutscene", 1, 1,
+         [](const arguments& args) {
+             play_cutscene(args[0].to_string(), false);
+             return value(0);
+         }},
+        {"end_game", 0, 0,
+         [](const arguments&) {
+             game::end();
+             return value(0);
+         }},
+        {"mmp", 0, 0, [](const arguments&) { return value(game::mmp); }, [](value v) { return value(game::mmp = v.to_int()); }},
+        {"mhp", 0, 0, [](const arguments&) { return value(game::mhp); }, [](value v) { return value(game::mhp = v.to_int()); }},
+        {"create_corpse", 7, 7,
+         [](const arguments& args) {
+             return added(ptr<entity>(new Corpse(args[0].to_int(), args[1].to_int(), args[3].to_int(), args[4].to_int(),
+                                                 TileSequenceId(args[5].to_string(), args[6].to_int(), 0),
+                                                 args[2].to_int())));
+         }},
+        {"create_monster_with_id", 4, 5,
+         [](const arguments& args) {
+             return added(create_monster(args[0].to_int(), args[1].to_int(), args[2].to_int(), args[3].to_string(),
+                                         value(int_arg(args, 4, 0))));
+         }},
+        {"create_item", 4, 7,
+         [](const arguments& args) {
+             return added(ptr<entity>(new InventoryObject(args[0].to_int(), args[1].to_int(), args[2].to_int(),
+                                                          args[3].to_string(), int_arg(args, 4, 1), int_arg(args, 5, 0),
+                                                          int_arg(args, 6, 0))));
+         }},
+        {"player", 0, 0, [](const arguments&) { return value(game::get_player()); }},
+        {"player_has_equipped", 1, 1,
+         [](const arguments& args) {
+             return value(game::get_inventory().items[item_arg(args[0])].equipped ? 1 : 0);
+         }},
+        {"open_door", 1, 1,
+         [](const arguments& args) {
+             // The level has doors 0 to 15 only.
+             const int n = args[0].to_int();
+             if (n >= 0 && n < 16)
+                 game::open_door(n);
+             else
+                 log_error("Illegal door number: %d", n);
+             return value(0);
+         }},
+        {"create_transfer_point", 5, 11, nothing},
+        {"create_boat", 2, 2, nothing},
+        {"create_dragon", 2, 2, nothing},
+        {"pow", 2, 2, [](const arguments& args) { return value(power(args[0].to_int(), args[1].to_int())); }},
+        {"game_frame", 0, 0, [](const arguments&) { return value(game::get_frame()); }},
+        {"is_current_level_overland", 0, 0,
+         [](const arguments&) {
+             // Before the first level there is no overland to be on.
+             const boost::shared_ptr<Level> level = game::get_level();
+             return value(level && level->overland ? 1 : 0);
+         }},
+        {"get_objects_in", 4, 4,
+         [](const arguments& args) {
+             return object_list(game::get_collidable_objects_in(args[0].to_int(), args[1].to_int(), args[2].to_int(),
+                                                                args[3].to_int()));
+         }},
+        {"get_objects", 0, 0, [](const arguments&) { return object_list(game::get_objects()); }},
+        {"create_flying_transfer_point", 5, 11, nothing},
+        {"set_overlay_text", 1, 2,
+         [](const arguments& args) {
+             game::set_overlay_text(args[0].to_string(), args.size() >= 2 ? args[1].to_int() : 100);
+             return value(0);
+         }},
+        {"set_room", 2, 2,
+         [](const arguments& args) {
+             game::mini_maps.set_room(args[0].to_string(), args[1].to_int());
+             return value(0);
+         }},
+        {"buy_menu", 1, no_upper_bound,
+         [](const arguments& args) {
+             buy_menu(game::get_inventory(), texts_from(args, 0));
+             return value(0);
+         }},
+        {"sell_menu", 0, 0, [](const arguments&) { return value(sell_menu(game::get_inventory()) ? 1 : 0); }},
+        {"player_unequip", 1, 1,
+         [](const arguments& args) {
+             const int item = item_arg(args[0]);
+             Inventory& inventory = game::get_inventory();
+             if (inventory.items[item].equipped)
+                 inventory.unequip(item);
+             return value(0);
+         }},
+        {"log", 1, no_upper_bound,
+         [](const arguments& args) {
+             write_log(args);
+             return value(0);
+         }},
+    };
+    return built_ins;
 }
 
 }

@@ -3,14 +3,13 @@
 
 #include <vector>
 
-#include "ostrel/tessary/scripting/value.hpp"
+#include "ostrel/tessary/game/level/generic_scripting.hpp"
 
 namespace ostrel::tessary {
 
-// Runs built-in function `id` (1 to 40, not the variables arg, mmp and mhp)
-// of the game scripts with at least its required arguments, evaluated. Any
-// other id is logged and gives 0.
-value call_script_built_in(int id, const std::vector<value>& args);
+// The game's names of the game scripts, ids 1 to 40 in order: what the game
+// registers at start-up.
+const std::vector<script_built_in>& game_script_built_ins();
 
 }
 

@@ -15,57 +15,46 @@ namespace ostrel::tessary {
 
 namespace {
 
-base_serializable_class*& first()
-{
-    static base_serializable_class* head = nullptr;
-    return head;
-}
+// The two directions of the registry; the first class registered for an id
+// or a type keeps it.
+struct class_registry {
+    // Looked up by the type name as it is, without building a string per
+    // object.
+    std::map<std::string, std::string, std::less<>> public_names;
+    std::map<std::string, serializable_type::load_function> loaders;
 
-// Built from the whole list at first use; walking from the newest record to
-// the oldest and overwriting, the class registered first wins a repeated key.
-template <class Table, class Entry>
-Table build_table(Entry entry)
-{
-    Table table;
-    for (const base_serializable_class* c = first(); c; c = c->next)
-        entry(table, *c);
-    return table;
-}
+    void add(const char* public_name, const serializable_type& type)
+    {
+        public_names.emplace(type.type_name, public_name);
+        loaders.emplace(public_name, type.load);
+    }
+};
 
-// Looked up by the type name as it is, without building a string per object.
-const std::map<std::string, std::string, std::less<>>& get_public_names()
+class_registry& registry()
 {
-    static const auto table = build_table<std::map<std::string, std::string, std::less<>>>(
-        [](auto& t, const base_serializable_class& c) { t[c.type_name] = c.public_name; });
-    return table;
+    // The script's own classes come with the registry, so that no program can
+    // lose them by never registering them.
+    static class_registry classes = [] {
+        class_registry built;
+        built.add("list_object", serializable_type::of<list_object>());
+        built.add("string_object", serializable_type::of<string_object>());
+        return built;
+    }();
+    return classes;
 }
-
-const std::map<std::string, base_serializable_class::load_function>& get_load_fns()
-{
-    static const auto table = build_table<std::map<std::string, base_serializable_class::load_function>>(
-        [](auto& t, const base_serializable_class& c) { t[c.public_name] = c.load; });
-    return table;
-}
-
-// The script's own classes, registered here, in the unit that every stream
-// reaches, so that no program can lose them by never naming them.
-serializable_class<list_object> list_object_class("list_object");
-serializable_class<string_object> string_object_class("string_object");
 
 }
 
-base_serializable_class::base_serializable_class(char const* public_name, char const* type_name,
-                                                 load_function load)
-    : public_name(public_name), type_name(type_name), load(load), next(first())
+void register_serializable_class(const char* public_name, const serializable_type& type)
 {
-    first() = this;
+    registry().add(public_name, type);
 }
 
 void write_class_id(serializer& s, const object* o)
 {
     OSTREL_ASSERT(o);
     const char* type_name = typeid(*o).name();
-    const auto& names = get_public_names();
+    const auto& names = registry().public_names;
     auto found = names.find(std::string_view(type_name));
     if (found == names.end())
         throw std::runtime_error(std::string("Attempt to serialize non-serializable object, class '")
@@ -77,7 +66,7 @@ ptr<object> load_object(deserializer& d)
 {
     std::string id;
     d >> id;
-    const auto& loaders = get_load_fns();
+    const auto& loaders = registry().loaders;
     auto found = loaders.find(id);
     if (found == loaders.end()) {
         log_script_error<std::string>("Invalid class id: '%s'", id);

@@ -11,37 +11,37 @@ namespace ostrel::tessary {
 class deserializer;
 class serializer;
 
-// One record of the registry of serializable classes: the public class id
-// that streams carry, the class's run-time type name, and the function that
-// builds the class from a stream. Records form a list built during static
-// initialisation and are never removed.
-class base_serializable_class {
-public:
+// What the registry of serializable classes knows of one class: its run-time
+// type name and the function that builds it from a stream.
+struct serializable_type {
     typedef ptr<object> (*load_function)(deserializer&);
 
-    base_serializable_class(char const* public_name, char const* type_name, load_function load);
-    base_serializable_class(const base_serializable_class&) = delete;
-    base_serializable_class& operator=(const base_serializable_class&) = delete;
+    const char* type_name;
+    load_function load;
 
-    char const* const public_name;
-    char const* const type_name;
-    load_function const load;
-    base_serializable_class* const next;
+    // T has a constructor from deserializer& (through object's loading
+    // constructor) and a const save that writes what that constructor reads.
+    template <class T>
+    static serializable_type of()
+    {
+        return {typeid(T).name(), [](deserializer& d) { return ptr<object>(new T(d)); }};
+    }
 };
 
-// Registers T under a public class id: one static instance per class, e.g.
-// `serializable_class<list_object> list_object_class("list_object");`.
-// T has a constructor from deserializer& (through object's loading
-// constructor) and a const save that writes what that constructor reads.
-template <class T>
-class serializable_class : public base_serializable_class {
-public:
-    explicit serializable_class(char const* public_name)
-        : base_serializable_class(public_name, typeid(T).name(), &serializable_class::load)
-    {
-    }
+// Registers a class under the public class id that streams carry. An id or a
+// type registered before keeps its first class; nothing is ever removed. The
+// script's own list and string objects are always registered.
+void register_serializable_class(const char* public_name, const serializable_type& type);
 
-    static ptr<object> load(deserializer& d) { return ptr<object>(new T(d)); }
+// Registers T as it is made: how a test registers a class of its own, e.g.
+// `const serializable_class<test_record> test_record_class("test_record");`.
+template <class T>
+class serializable_class {
+public:
+    explicit serializable_class(const char* public_name)
+    {
+        register_serializable_class(public_name, serializable_type::of<T>());
+    }
 };
 
 // Writes the public id of the object's exact dynamic class as a string;

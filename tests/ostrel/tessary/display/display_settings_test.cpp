@@ -15,6 +15,7 @@
 #include "pixory/display.hpp"
 #include "pixory/video_mode.hpp"
 #include "support/in_fresh_process.hpp"
+#include "support/kept_settings.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -27,8 +28,8 @@ std::string config_file_text()
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The run's settings records as at start-up and the [display] keys the
-// other tests write empty, whatever tests ran before in this process.
+// The [display] keys that other tests write empty, whatever tests ran before
+// in this process; the configuration and the records put back afterwards.
 class display_settings : public testing::Test {
 protected:
     void SetUp() override
@@ -39,10 +40,8 @@ protected:
                 section.set(key, "");
     }
 
-    void TearDown() override { display::get_settings_records() = saved_records; }
-
 private:
-    const display::settings_records saved_records = display::get_settings_records();
+    const lantrix_test::kept_settings kept;
 };
 
 // The "open_gl" key, once written, would stay in the file of the run.
@@ -89,26 +88,29 @@ TEST_F(display_settings, loading_overrides_only_what_the_display_section_gives)
     });
 }
 
+// Other tests' sections, once made, stay in the file of the run.
 TEST_F(display_settings, saving_writes_driver_target_and_scale_and_leaves_show_fps)
 {
-    get_config_section("display").set("show_fps", "on");
-    pixory::display_settings settings(640, 480);
-    settings.driver_name = "software";
-    settings.scale = 3;
-    settings.fullscreen = 1;
-    save_display_settings(settings);
-    EXPECT_EQ(config_file_text(),
-              "[display]\ndriver=software\nscale=3\nshow_fps=on\ntarget=full screen\n\n");
+    lantrix_test::in_fresh_process([] {
+        get_config_section("display").set("show_fps", "on");
+        pixory::display_settings settings(640, 480);
+        settings.driver_name = "software";
+        settings.scale = 3;
+        settings.fullscreen = 1;
+        save_display_settings(settings);
+        EXPECT_EQ(config_file_text(),
+                  "[display]\ndriver=software\nscale=3\nshow_fps=on\ntarget=full screen\n\n");
 
-    settings.fullscreen = 0;
-    save_display_settings(settings);
-    EXPECT_EQ(get_config_section("display").get("target"), "window");
+        settings.fullscreen = 0;
+        save_display_settings(settings);
+        EXPECT_EQ(get_config_section("display").get("target"), "window");
 
-    pixory::display_settings loaded(640, 480);
-    load_display_settings(loaded);
-    EXPECT_EQ(loaded.driver_name, "software");
-    EXPECT_EQ(loaded.scale, 3);
-    EXPECT_EQ(loaded.fullscreen, 0);
+        pixory::display_settings loaded(640, 480);
+        load_display_settings(loaded);
+        EXPECT_EQ(loaded.driver_name, "software");
+        EXPECT_EQ(loaded.scale, 3);
+        EXPECT_EQ(loaded.fullscreen, 0);
+    });
 }
 
 TEST_F(display_settings, the_records_start_as_a_640_by_480_window_at_zoom_1_with_opengl)

@@ -4,6 +4,7 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "support/config_file_section.hpp"
+#include "support/kept_settings.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -41,6 +42,7 @@ TEST(setting_texts, fps_switch_reads_on_only_for_on_and_writes_at_each_toggle_ta
         const char *before, *shown, *after;
     };
     const row rows[] = {{"on", "on", "off"}, {"off", "off", "on"}, {"", "off", "on"}, {"yes", "off", "on"}};
+    const lantrix_test::kept_settings kept;
     for (const row& r : rows) {
         SCOPED_TRACE(r.before);
         get_config_section("display").set("show_fps", r.before);

@@ -28,9 +28,8 @@ namespace {
 
 using namespace ostrel::tessary;
 using lantrix_test::screen_pixel;
-using row = std::vector<unsigned int>;
-
 using namespace lantrix_test::status_bar_colours;
+using row = std::vector<unsigned int>;
 
 constexpr unsigned int background = lantrix_test::screen_background;
 

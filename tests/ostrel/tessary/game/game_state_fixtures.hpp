@@ -71,6 +71,7 @@ inline void reset_game()
     mini_maps = ostrel::tessary::mini_map_data();
     view_x = view_y = last_view_x = last_view_y = 0;
     hp = mhp = mp = mmp = 0;
+    mini_maps = ostrel::tessary::mini_map_data();
 }
 
 // Starts and ends every test with a fresh game.

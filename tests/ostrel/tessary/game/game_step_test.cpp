@@ -98,10 +98,6 @@ public:
     {
         game.open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
     }
-    value call_script_built_in(int id, const std::vector<value>& args) override
-    {
-        return game.call_script_built_in(id, args);
-    }
 
 private:
     game::services& game = game::installed_services().get();

@@ -34,6 +34,13 @@ protected:
         leave_an_earlier_game();
     }
 
+    // The per-user folder serves the whole test program.
+    void TearDown() override
+    {
+        boost::filesystem::remove(saved_file());
+        game_thing_test::TearDown();
+    }
+
     static void leave_an_earlier_game()
     {
         boost::filesystem::remove(saved_file());

@@ -86,9 +86,7 @@ protected:
         lantrix_test::add_once("saved_game_mini_map", [] {
             lantrix_test::add_mini_map("m", lantrix_test::plain_picture(2, 2, 0x00FF00), "0 0 1 1");
         });
-        // The per-user folder serves the whole test program.
-        for (const char* suffix : {"", ".bak"})
-            boost::filesystem::remove(saved_file() + suffix);
+        remove_saved_files();
         state::game_name = name;
         game::get_inventory() = Inventory();
         game::set_level(get_level(room("tower")));
@@ -103,6 +101,20 @@ protected:
         game::mp = 3;
         game::mmp = 4;
         take_snapshot();
+    }
+
+    void TearDown() override
+    {
+        remove_saved_files();
+        game_thing_test::TearDown();
+    }
+
+    // The per-user folder serves the whole test program, where another
+    // test's dialog would find the game.
+    static void remove_saved_files()
+    {
+        for (const char* suffix : {"", ".bak"})
+            boost::filesystem::remove(saved_file() + suffix);
     }
 
     static void take_snapshot() { state::state_snapshot = state::make_state_snapshot(); }

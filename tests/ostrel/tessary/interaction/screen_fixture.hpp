@@ -11,6 +11,7 @@
 
 #include "ostrel/tessary/interaction/screen_display.hpp"
 #include "ostrel/tessary/interaction/screen_platform.hpp"
+#include "support/kept_settings.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace lantrix_test {
@@ -60,6 +61,8 @@ protected:
     static void push_button(bool down, int button);
     static void push_event(Uint8 type);
 
+    // Screens and their tests write settings: put back after each test.
+    const kept_settings kept;
     fake_platform platform;
     recording_display display;
 };

@@ -15,6 +15,7 @@
 #include "res_pack/res_packer.hpp"
 #include "sound_fixtures.hpp"
 #include "support/config_file_section.hpp"
+#include "support/kept_settings.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -64,6 +65,7 @@ protected:
         audio.calls.clear();
     }
 
+    const lantrix_test::kept_settings kept;
     recording_audio_backend audio;
 };
 

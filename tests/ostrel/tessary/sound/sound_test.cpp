@@ -12,6 +12,7 @@
 #include "ostrel/util/exception.hpp"
 #include "res_pack/res_packer.hpp"
 #include "sound_fixtures.hpp"
+#include "support/kept_settings.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -81,6 +82,7 @@ protected:
         return testing::internal::GetCapturedStderr();
     }
 
+    const lantrix_test::kept_settings kept;
     recording_audio_backend audio;
 };
 

@@ -12,6 +12,7 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/game/entity/missile_type.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
+#include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "support/fuzzer_log_folder.hpp"
 
@@ -60,6 +61,8 @@ void start_sdl()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The game's names of the scripts, as the program installs them.
+    ostrel::tessary::install_game();
     static const bool started = (start_sdl(), true);
     if (!started || size == 0)
         return 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ostrel/tessary/base/data_files.hpp"
+#include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/game/level/game_area.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/util/exception.hpp"
@@ -32,6 +33,8 @@ bool add_host_area()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The game's names of the scripts, as the program installs them.
+    ostrel::tessary::install_game();
     static const bool ready = add_host_area();
     if (!ready)
         return 0;

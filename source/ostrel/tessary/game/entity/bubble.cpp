@@ -1,13 +1,10 @@
 #include "ostrel/tessary/game/entity/bubble.hpp"
 
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<Bubble> bubble_class("bubble");
 
 const TileSequenceId bubble_seq("misc8x8", 0, 0);
 

@@ -67,13 +67,16 @@ private:
     int size;
 };
 
-const serializable_class<cloud> cloud_class("cloud");
-
 }
 
 void create_cloud(int x, int y, int size)
 {
     game::add_object(ptr<entity>(new cloud(x, y, size)));
+}
+
+serializable_type cloud_type()
+{
+    return serializable_type::of<cloud>();
 }
 
 }

@@ -3,14 +3,11 @@
 #include "ostrel/tessary/game/entity/clamped_int.hpp"
 #include "ostrel/tessary/game/entity/tile_image_size.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<Corpse> corpse_class("corpse");
 
 // Tried in turn when a fall is blocked: down-left, then down-right (which
 // go up-right and up-left for a rise).

@@ -59,14 +59,17 @@ private:
     int timer = 0;
 };
 
-const serializable_class<door> door_class("door");
-
 }
 
 ptr<entity> create_door(int x, int y, int flag_id, int tile, bool always_shown, const std::string& first_text,
                         int number, const std::string& second_text)
 {
     return ptr<entity>(new door(x, y, flag_id, tile, always_shown, first_text, number, second_text));
+}
+
+serializable_type door_type()
+{
+    return serializable_type::of<door>();
 }
 
 }

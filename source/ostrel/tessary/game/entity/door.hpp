@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ostrel/tessary/scripting/ptr.hpp"
+#include "ostrel/tessary/scripting/serializable_class.hpp"
 
 namespace ostrel::tessary {
 
@@ -16,6 +17,9 @@ class entity;
 // only saves. Returned without being added to the game.
 ptr<entity> create_door(int x, int y, int flag_id, int tile, bool always_shown, const std::string& first_text,
                         int number, const std::string& second_text);
+
+// How saved games build a door.
+serializable_type door_type();
 
 }
 

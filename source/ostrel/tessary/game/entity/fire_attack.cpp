@@ -68,8 +68,6 @@ private:
     int age = 0;
 };
 
-const serializable_class<FireAttack> fire_attack_class("fire_attack");
-
 bool FireAttack::grow()
 {
     if (speed > 0 && subpixel_check_move_dir(0, speed * 8) < speed * 8)
@@ -131,6 +129,11 @@ bool is_fire_attack_burning()
         if (dynamic_cast<const FireAttack*>(e.get()))
             return true;
     return false;
+}
+
+serializable_type fire_attack_type()
+{
+    return serializable_type::of<FireAttack>();
 }
 
 }

@@ -1,6 +1,8 @@
 #ifndef OSTREL_TESSARY_GAME_ENTITY_FIRE_ATTACK_HPP
 #define OSTREL_TESSARY_GAME_ENTITY_FIRE_ATTACK_HPP
 
+#include "ostrel/tessary/scripting/serializable_class.hpp"
+
 namespace ostrel::tessary {
 
 // Places one flame of a wall of fire a tile (32 pixels) from pixel (x, y) in
@@ -14,6 +16,9 @@ bool launch_fire_attack(int x, int y, int dir);
 
 // Whether a flame of a wall of fire burns in the game.
 bool is_fire_attack_burning();
+
+// How saved games build a flame of a wall of fire.
+serializable_type fire_attack_type();
 
 }
 

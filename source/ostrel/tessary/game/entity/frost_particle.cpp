@@ -4,7 +4,6 @@
 
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
@@ -12,8 +11,6 @@
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<frost_particle> frost_particle_class("frost_particle");
 
 // Streams before version 11 hold no alignment.
 constexpr int first_version_with_alignment = 11;

@@ -8,15 +8,12 @@
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<InventoryObject> inventory_object_class("inventory_object");
 
 struct pickup_size {
     int width;

@@ -86,8 +86,6 @@ private:
     bool vertical;
 };
 
-const serializable_class<Beam> beam_class("beam");
-
 void Beam::update()
 {
     ++age;
@@ -157,6 +155,11 @@ void launch_light_beam(int x, int y, int dir)
 void launch_fire_beam(int x, int y, int dir)
 {
     launch_beam(x, y, fire_beam, dir);
+}
+
+serializable_type beam_type()
+{
+    return serializable_type::of<Beam>();
 }
 
 }

@@ -1,6 +1,8 @@
 #ifndef OSTREL_TESSARY_GAME_ENTITY_LIGHT_BEAM_HPP
 #define OSTREL_TESSARY_GAME_ENTITY_LIGHT_BEAM_HPP
 
+#include "ostrel/tessary/scripting/serializable_class.hpp"
+
 namespace ostrel::tessary {
 
 // Adds a beam of `type` (0 light, 1 fire) with its origin at pixel (x, y),
@@ -12,6 +14,9 @@ namespace ostrel::tessary {
 void launch_beam(int x, int y, int type, int dir);
 void launch_light_beam(int x, int y, int dir);
 void launch_fire_beam(int x, int y, int dir);
+
+// How saved games build a beam.
+serializable_type beam_type();
 
 }
 

@@ -97,8 +97,6 @@ private:
     bool stopped = false;
 };
 
-const serializable_class<lightning> lightning_class("lightning");
-
 void lightning::update()
 {
     count_up(age);
@@ -168,6 +166,11 @@ void lightning::draw_subpixel(const game::view& view, int x, int y) const
 void launch_lightning(int x, int y, int dir, int power, int alignment)
 {
     game::add_object(ptr<entity>(new lightning(x, y, dir, power, alignment)));
+}
+
+serializable_type lightning_type()
+{
+    return serializable_type::of<lightning>();
 }
 
 }

@@ -1,6 +1,8 @@
 #ifndef OSTREL_TESSARY_GAME_ENTITY_LIGHTNING_HPP
 #define OSTREL_TESSARY_GAME_ENTITY_LIGHTNING_HPP
 
+#include "ostrel/tessary/scripting/serializable_class.hpp"
+
 namespace ostrel::tessary {
 
 // Adds a lightning bolt with its head at pixel (x, y), running in `dir` (0
@@ -10,6 +12,9 @@ namespace ostrel::tessary {
 // power, sparing its own non-zero alignment. Stalled against a wall it loses
 // a point of power a step and ends at none. The power is kept to 0..256.
 void launch_lightning(int x, int y, int dir, int power, int alignment);
+
+// How saved games build a lightning bolt.
+serializable_type lightning_type();
 
 }
 

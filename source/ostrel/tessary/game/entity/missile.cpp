@@ -9,15 +9,12 @@
 #include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"
 
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<Missile> missile_class("missile");
 
 // Older streams hold the type's number and no alignment.
 constexpr int first_version_with_alignment = 11;

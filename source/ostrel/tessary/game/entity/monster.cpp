@@ -8,7 +8,6 @@
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/util/assert.hpp"
 #include "ostrel/util/exception.hpp"
@@ -16,8 +15,6 @@
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<Monster> monster_class("monster");
 
 // The state slot of the death state.
 constexpr int death_state = 15;

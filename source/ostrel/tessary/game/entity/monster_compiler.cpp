@@ -1,7 +1,7 @@
 #include "ostrel/tessary/game/entity/monster_compiler.hpp"
 
+#include "ostrel/tessary/game/entity/monster_execution_context.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
-#include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
 
@@ -16,30 +16,14 @@ const common_identifier monster_attributes[] = {
     id_launch_upward_light_beam, id_play_sound, id_play_displaced_sound,
 };
 
-struct function_entry {
-    const char* name;
-    int num_args;
-};
-
-// In id order from fn_player_is_below on.
-const function_entry functions[] = {
-    {"player_is_below", 0}, {"face_player", 0}, {"horiz_player_dist", 0}, {"vert_player_dist", 0},
-    {"facing_player", 0}, {"player_facing_self", 0}, {"draw_bar", 5}, {"draw_thread", 1},
-    {"there_is_no_inferno", 0}, {"player_ducking", 0}, {"intersects_player", 0}, {"event", 0},
-};
-
-static_assert(sizeof functions / sizeof functions[0] == monster_function_end - fn_player_is_below);
-
 class monster_script_compiler : public GenericCompiler {
 public:
     monster_script_compiler() : GenericCompiler(true)
     {
         for (const common_identifier id : monster_attributes)
             add_implicit_attribute(identifier(id));
-        for (const function_entry& f : functions) {
-            const int id = add_id(f.name, false, f.num_args, f.num_args);
-            OSTREL_ASSERT(id == fn_player_is_below + (&f - functions));
-        }
+        for (const monster_function& f : monster_functions())
+            add_id(f.name, false, f.num_args, f.num_args);
     }
 };
 

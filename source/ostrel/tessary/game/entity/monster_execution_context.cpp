@@ -36,58 +36,84 @@ int subpixels(long long pixels)
 
 }
 
+const std::vector<monster_function>& monster_functions()
+{
+    using arguments = std::vector<value>;
+    static const std::vector<monster_function> functions = {
+        {"player_is_below", 0,
+         [](MonsterExecutionContext& run, const arguments&) {
+             const Monster& monster = run.monster;
+             const ptr<entity> p = the_player();
+             return value(p->get_left() < monster.get_right() && p->get_right() > monster.get_left()
+                                  && p->get_top() > monster.get_top()
+                              ? 1
+                              : 0);
+         }},
+        {"face_player", 0,
+         [](MonsterExecutionContext& run, const arguments&) {
+             run.monster.facing = the_player()->get_pixel_x() > run.monster.get_pixel_x() ? 1 : 0;
+             return value(0);
+         }},
+        {"horiz_player_dist", 0,
+         [](MonsterExecutionContext& run, const arguments&) {
+             return value(the_player()->get_pixel_x() - run.monster.get_pixel_x());
+         }},
+        {"vert_player_dist", 0,
+         [](MonsterExecutionContext& run, const arguments&) {
+             return value(the_player()->get_pixel_y() - run.monster.get_pixel_y());
+         }},
+        {"facing_player", 0,
+         [](MonsterExecutionContext& run, const arguments&) {
+             // Any facing but exactly 1 or 0 faces nobody.
+             const bool player_right = the_player()->get_pixel_x() > run.monster.get_pixel_x();
+             const int facing = run.monster.facing;
+             return value((facing == 1 && player_right) || (facing == 0 && !player_right) ? 1 : 0);
+         }},
+        {"player_facing_self", 0,
+         [](MonsterExecutionContext& run, const arguments&) {
+             const ptr<entity> p = the_player();
+             const bool player_right = p->get_pixel_x() > run.monster.get_pixel_x();
+             return value(player_right != faces_right(*p) ? 1 : 0);
+         }},
+        {"draw_bar", 5,
+         [](MonsterExecutionContext& run, const arguments& args) {
+             game::draw_subpixel_bar(run.view, clamped_int(run.a + 256LL * args.at(0).to_int()),
+                                     clamped_int(run.b + 256LL * args.at(1).to_int()),
+                                     subpixels(args.at(2).to_int()), subpixels(args.at(3).to_int()),
+                                     static_cast<unsigned>(args.at(4).to_int()));
+             return value(0);
+         }},
+        {"draw_thread", 1,
+         [](MonsterExecutionContext& run, const arguments& args) {
+             // From the row given, taken as the monster's own anchor row, down
+             // to the top of the monster as drawn; one pixel left of its
+             // middle.
+             const Monster& monster = run.monster;
+             const int x = clamped_int(run.a + 256LL * (monster.get_vis_width() / 2 - 1));
+             const int y = subpixels(static_cast<long long>(args.at(0).to_int()) - monster.get_vis_y_offset());
+             game::draw_subpixel_bar(run.view, x, y, 512, clamped_int(static_cast<long long>(run.b) - y), 0x00FFFFFF);
+             return value(0);
+         }},
+        {"there_is_no_inferno", 0,
+         [](MonsterExecutionContext&, const arguments&) { return value(is_fire_attack_burning() ? 0 : 1); }},
+        {"player_ducking", 0,
+         [](MonsterExecutionContext&, const arguments&) { return value(the_player()->get_height() <= 32 ? 1 : 0); }},
+        {"intersects_player", 0,
+         [](MonsterExecutionContext& run, const arguments&) {
+             return value(check_collision(run.monster, *the_player()) ? 1 : 0);
+         }},
+        {"event", 0, [](MonsterExecutionContext& run, const arguments&) { return value(run.a); }},
+    };
+    return functions;
+}
+
 value MonsterExecutionContext::call(int id, const std::vector<value>& args)
 {
-    const int px = monster.get_pixel_x();
-    switch (id) {
-    case fn_player_is_below: {
-        const ptr<entity> p = the_player();
-        return p->get_left() < monster.get_right() && p->get_right() > monster.get_left()
-                       && p->get_top() > monster.get_top()
-                   ? 1
-                   : 0;
-    }
-    case fn_face_player:
-        monster.facing = the_player()->get_pixel_x() > px ? 1 : 0;
-        return 0;
-    case fn_horiz_player_dist:
-        return the_player()->get_pixel_x() - px;
-    case fn_vert_player_dist:
-        return the_player()->get_pixel_y() - monster.get_pixel_y();
-    case fn_facing_player: {
-        // Any facing but exactly 1 or 0 faces nobody.
-        const bool player_right = the_player()->get_pixel_x() > px;
-        return (monster.facing == 1 && player_right) || (monster.facing == 0 && !player_right) ? 1 : 0;
-    }
-    case fn_player_facing_self: {
-        const ptr<entity> p = the_player();
-        const bool player_right = p->get_pixel_x() > px;
-        return player_right != faces_right(*p) ? 1 : 0;
-    }
-    case fn_draw_bar:
-        game::draw_subpixel_bar(view, clamped_int(a + 256LL * args.at(0).to_int()),
-                                clamped_int(b + 256LL * args.at(1).to_int()), subpixels(args.at(2).to_int()),
-                                subpixels(args.at(3).to_int()), static_cast<unsigned>(args.at(4).to_int()));
-        return 0;
-    case fn_draw_thread: {
-        // From the row given, taken as the monster's own anchor row, down to
-        // the top of the monster as drawn; one pixel left of its middle.
-        const int x = clamped_int(a + 256LL * (monster.get_vis_width() / 2 - 1));
-        const int y = subpixels(static_cast<long long>(args.at(0).to_int()) - monster.get_vis_y_offset());
-        game::draw_subpixel_bar(view, x, y, 512, clamped_int(static_cast<long long>(b) - y), 0x00FFFFFF);
-        return 0;
-    }
-    case fn_there_is_no_inferno:
-        return is_fire_attack_burning() ? 0 : 1;
-    case fn_player_ducking:
-        return the_player()->get_height() <= 32 ? 1 : 0;
-    case fn_intersects_player:
-        return check_collision(monster, *the_player()) ? 1 : 0;
-    case fn_event:
-        return a;
-    default:
-        return GenericExecutionContext::call(id, args);
-    }
+    const std::vector<monster_function>& functions = monster_functions();
+    const int k = id - GenericCompiler::max_id;
+    if (k >= 0 && k < static_cast<int>(functions.size()))
+        return functions[k].call(*this, args);
+    return GenericExecutionContext::call(id, args);
 }
 
 }

@@ -1,6 +1,8 @@
 #ifndef OSTREL_TESSARY_GAME_ENTITY_MONSTER_EXECUTION_CONTEXT_HPP
 #define OSTREL_TESSARY_GAME_ENTITY_MONSTER_EXECUTION_CONTEXT_HPP
 
+#include <vector>
+
 #include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/game/level/world.hpp"
 
@@ -29,6 +31,18 @@ public:
     // The frame's view for "draw"; else all 0.
     game::view view;
 };
+
+// A function that monster handlers call on top of the game's names: its
+// name, its number of arguments and what it does in the handler's run.
+struct monster_function {
+    const char* name;
+    int num_args;
+    value (*call)(MonsterExecutionContext& run, const std::vector<value>& args);
+};
+
+// In the order of their ids, which the monster compiler gives from
+// GenericCompiler::max_id on.
+const std::vector<monster_function>& monster_functions();
 
 }
 

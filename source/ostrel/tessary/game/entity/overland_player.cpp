@@ -8,7 +8,6 @@
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/util/direction.hpp"
 #include "ostrel/util/assert.hpp"
@@ -16,11 +15,6 @@
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<transfer_point> transfer_point_class("transfer_point");
-const serializable_class<boat> boat_class("boat");
-const serializable_class<dragon> dragon_class("dragon");
-const serializable_class<overland_player> overland_player_class("overland_player");
 
 // Streams before these versions lack the field.
 constexpr int first_version_with_mode = 9;

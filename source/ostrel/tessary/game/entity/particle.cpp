@@ -8,15 +8,12 @@
 #include "ostrel/tessary/game/entity/tile_image_size.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<particle> particle_class("particle");
 
 const particle_types& table()
 {

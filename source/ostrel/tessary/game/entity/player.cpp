@@ -6,15 +6,12 @@
 #include "ostrel/tessary/game/entity/player_appearance.hpp"
 #include "ostrel/tessary/game/entity/player_limits.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
-#include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/util/exception.hpp"
 
 namespace ostrel::tessary {
 
 namespace {
-
-const serializable_class<Player> player_class("player");
 
 // Streams before these versions lack the fields.
 constexpr int first_version_with_cast_state = 3;

@@ -10,8 +10,22 @@
 
 namespace ostrel::tessary {
 
+// A name of the game scripts beside `arg`, with its argument bounds and what
+// a call of it gives; a variable also says what an assignment does.
+struct script_built_in {
+    const char* name;
+    int min_args;
+    int max_args;
+    value (*call)(const std::vector<value>& args);
+    // Null for a function, which cannot be assigned to.
+    value (*assign)(value v) = nullptr;
+};
+
+// The upper argument bound of a built-in that takes any number.
+constexpr int no_upper_bound = 1000;
+
 // The compiler of the game scripts: it knows the built-in names, the
-// variable `arg` (id 0) and the game's functions (ids 1 to 40).
+// variable `arg` (id 0) and the game's names (ids 1 to 40).
 class GenericCompiler : public Compiler {
 public:
     // The number of built-in names; a host that declares more names on top
@@ -20,6 +34,11 @@ public:
 
     explicit GenericCompiler(bool object_context);
 };
+
+// Makes the game's names those of every GenericCompiler made from now on,
+// with the ids from 1 in table order: the game registers them at start-up,
+// before any script is compiled. The table must fill the ids up to max_id.
+void register_script_built_ins(const std::vector<script_built_in>& table);
 
 // One run of a game script: the own object (may be null) and the value that
 // the script reads as `arg`.

@@ -135,9 +135,4 @@ void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int
     calls().open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
 }
 
-value call_script_built_in(int id, const std::vector<value>& args)
-{
-    return calls().call_script_built_in(id, args);
-}
-
 }

@@ -125,9 +125,6 @@ public:
     virtual void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
                                     const ptr<entity>& notify_target, int notify_code,
                                     const std::vector<std::string>& choices) = 0;
-    // Runs built-in function `id` of the game scripts (1 to 40, not the
-    // variables arg, mmp and mhp) with at least its required arguments.
-    virtual value call_script_built_in(int id, const std::vector<value>& args) = 0;
 };
 
 // The game's own services, which the game installs as the built-in ones
@@ -159,7 +156,6 @@ void save_state_snapshot();
 void queue_level(const std::string& name, int entry);
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
                         const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
-value call_script_built_in(int id, const std::vector<value>& args);
 
 }
 

@@ -14,6 +14,7 @@
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/display_settings.hpp"
 #include "ostrel/tessary/game/cutscene.hpp"
+#include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/interaction/engine_screen_display.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/main/command_line.hpp"
@@ -75,6 +76,7 @@ void run_first_screen(const start_options& options)
 // ends the run they close in the order sound system, display, input, SDL.
 void run(int argc, char** argv)
 {
+    install_game();
     const int first_argument = std::min(argc, 1);
     path_prefix = calculate_path_prefix(first_argument > 0 ? argv[0] : "");
     const start_options options =

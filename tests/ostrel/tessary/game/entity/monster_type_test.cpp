@@ -432,7 +432,6 @@ TEST(monster_compiler, declares_the_monster_functions_after_the_built_in_names)
     EXPECT_EQ(compiler.get_id("draw_bar", false, 5, false), 47);
     EXPECT_EQ(compiler.get_id("draw_thread", false, 1, false), 48);
     EXPECT_EQ(compiler.get_id("event", false, 0, false), 52);
-    EXPECT_EQ(compiler.get_id("event", false, 0, false), fn_event);
     EXPECT_TRUE(compiler.is_object_context());
     EXPECT_TRUE(compiler.is_implicit_attribute(identifier("launch_missile")));
     EXPECT_TRUE(compiler.is_implicit_attribute(identifier("play_displaced_sound")));

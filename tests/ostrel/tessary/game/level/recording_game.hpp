@@ -137,11 +137,6 @@ public:
         game.open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
     }
 
-    ostrel::tessary::value call_script_built_in(int id, const std::vector<ostrel::tessary::value>& args) override
-    {
-        return game.call_script_built_in(id, args);
-    }
-
     std::vector<std::string> calls;
     std::map<std::string, int> vars;
     std::set<int> flags;
