@@ -64,6 +64,14 @@ function(lantrix_tests target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# lantrix_link_whole(<target> <lib>)
+# Links every object of the library into the target, also those that nothing
+# calls into: objects that install themselves at static initialisation (the
+# running game's services, the classes that saved games name).
+function(lantrix_link_whole target lib)
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+endfunction()
+
 # lantrix_benchmark(<target> SOURCES <file>... DEPENDS <lib>...)
 function(lantrix_benchmark target)
   cmake_parse_arguments(arg "" "" "SOURCES;DEPENDS" ${ARGN})
