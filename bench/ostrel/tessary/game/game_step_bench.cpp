@@ -16,6 +16,7 @@
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 
 namespace {
@@ -88,12 +89,13 @@ bool is_walker(const entity& e)
 // 50 walkers, 20 fliers and 500 particles in the benchmarks' room, with
 // a walker as the heroine. Filled anew at the start of every run: the
 // benchmarks of saved games, which may run in between, leave a game of
-// their own.
+// their own, with mini maps that this room lacks.
 void fill_room()
 {
     lantrix_bench::open_game_bench_room();
     game::end();
     game::detail::game_over = false;
+    game::mini_maps = mini_map_data();
     game::set_player_class({make_player, entered, is_walker});
     game::hp = game::mhp = 100;
     game::enter_level("bench/r", 0);
