@@ -9,10 +9,19 @@ namespace ostrel::tessary {
 
 // The script's immutable text: its bytes as the data files give them.
 // Saved under the class id "string_object".
-class string_object : public object {
+class string_object final : public object {
 public:
     explicit string_object(const std::string& text) : text(text) {}
+    // Both texts joined, made in one piece.
+    string_object(const std::string& left, const std::string& right);
     explicit string_object(deserializer& d);
+
+    // The string the value holds; null for an integer or another object.
+    static const string_object* of(const value& v);
+
+    // Strings come and go with every join: their storage is reused.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p);
 
     const std::string& get_text() const { return text; }
 
