@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game_state_fixtures.hpp"
+#include "ostrel/tessary/game/entity/box_entity.hpp"
 
 namespace {
 
@@ -16,22 +17,17 @@ using namespace ostrel::tessary;
 using game::detail::collidable_list;
 using lantrix_test::addresses;
 
-// An object whose box, wall switch and z a test sets. One that tells its
-// changes says so when it changes its box; one that does not changes it
-// silently, as the heroine does.
-class shape : public entity {
+// A box whose z a test sets. One that tells its changes says so when it
+// changes its box; one that does not changes it silently, as the heroine
+// does.
+class shape : public lantrix_test::box_entity {
 public:
-    shape(int x, int y, int z, bool tells) : entity(x, y, -1), z(z), tells(tells) {}
+    shape(int x, int y, int z, bool tells) : box_entity(x, y), z(z), tells(tells) {}
 
-    void draw_subpixel(const game::view&, int, int) const override {}
     int get_z() const override { return z; }
-    int get_width() const override { return width; }
-    int get_height() const override { return height; }
-    int get_x_offset() const override { return x_offset; }
-    int get_y_offset() const override { return y_offset; }
-    bool is_wall() const override { return wall; }
     bool tells_box_changes() const override { return tells; }
 
+    // A negative offset is half the size.
     void resize(int w, int h, int xo, int yo)
     {
         width = w;
@@ -44,11 +40,6 @@ public:
 
     const int z;
     const bool tells;
-    int width = 32;
-    int height = 32;
-    int x_offset = 16;
-    int y_offset = 16;
-    bool wall = false;
 };
 
 // A room of random shapes changed at random, in a plane of `span` pixels
@@ -222,7 +213,7 @@ TEST(collidable_list, follows_moves_and_told_changes_and_lets_go_of_what_it_gave
     s->x = 8000;
     EXPECT_TRUE(list.objects_in(0, 0, 8, 8, collidable_list::every_object).empty());
     EXPECT_EQ(list.objects_in(8000, 0, 8008, 8, collidable_list::every_object).size(), 1u);
-    s->resize(4000, 32, 2000, 16);
+    s->resize(4000, 32, 2000, -1);
     EXPECT_EQ(list.objects_in(0, 0, 8, 8, collidable_list::every_object).size(), 1u);
     s->wall = true;
     EXPECT_EQ(list.objects_in(0, 0, 8, 8, collidable_list::walls).size(), 1u);
