@@ -1,7 +1,6 @@
 #include "ostrel/tessary/scripting/string_object.hpp"
 
 #include <new>
-#include <typeinfo>
 
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
@@ -69,17 +68,9 @@ void string_object::operator delete(void* p)
     ++kept_storage_count;
 }
 
-// The class is final: comparing the dynamic type is enough, and cheaper
-// than a cast.
-const string_object* string_object::of(const value& v)
-{
-    const object* o = v.to_object_ptr().get();
-    return o && typeid(*o) == typeid(string_object) ? static_cast<const string_object*>(o) : nullptr;
-}
-
 value string_object::add(value other) const
 {
-    const string_object* right = of(other);
+    const string_object* right = of(other.to_object_ptr().get());
     if (!right)
         throw scripting_error("Addition between string and other not defined");
     return ptr<object>(new string_object(text, right->text));
@@ -87,7 +78,7 @@ value string_object::add(value other) const
 
 bool string_object::equals(value other) const
 {
-    if (const string_object* s = of(other))
+    if (const string_object* s = of(other.to_object_ptr().get()))
         return text == s->text;
     return text == other.to_string();
 }

@@ -2,6 +2,7 @@
 #define OSTREL_TESSARY_SCRIPTING_STRING_OBJECT_HPP
 
 #include <string>
+#include <typeinfo>
 
 #include "ostrel/tessary/scripting/object.hpp"
 
@@ -16,8 +17,13 @@ public:
     string_object(const std::string& left, const std::string& right);
     explicit string_object(deserializer& d);
 
-    // The string the value holds; null for an integer or another object.
-    static const string_object* of(const value& v);
+    // The string the object is; null for another object or none. The class
+    // is final: comparing the dynamic type is enough, and cheaper than a
+    // cast.
+    static const string_object* of(const object* o)
+    {
+        return o && typeid(*o) == typeid(string_object) ? static_cast<const string_object*>(o) : nullptr;
+    }
 
     // Strings come and go with every join: their storage is reused.
     static void* operator new(std::size_t size);
