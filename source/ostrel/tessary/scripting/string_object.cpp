@@ -9,10 +9,12 @@
 
 namespace ostrel::tessary {
 
-string_object::string_object(const std::string& left, const std::string& right)
+string_object::string_object(const std::string& left, const std::string& right) : text(left)
 {
-    text.reserve(left.size() + right.size());
-    text.append(left).append(right);
+    // A short text fits the string itself; only a longer one reserves.
+    if (left.size() + right.size() > text.capacity())
+        text.reserve(left.size() + right.size());
+    text.append(right);
 }
 
 string_object::string_object(deserializer& d) : object(d)
