@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test of both builds headless.
+# UndefinedBehaviorSanitizer) and runs every test of both builds headless,
+# and every benchmark of the plain build briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,5 +26,8 @@ run_suite() {
 }
 
 run_suite build
+# Every benchmark program of the plain build, once and briefly: one that
+# aborts fails the run. The drivers' frame benchmark needs the X server.
+LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" scripts/run-benchmarks.sh build
 run_suite build-sanitize -DLANTRIX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DLANTRIX_BUILD_BENCHMARKS=OFF
 scripts/fuzz-smoke.sh

@@ -16,6 +16,7 @@
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 
 namespace {
@@ -86,24 +87,25 @@ bool is_walker(const entity& e)
 }
 
 // 50 walkers, 20 fliers and 500 particles in the benchmarks' room, with
-// a walker as the heroine.
+// a walker as the heroine. Filled anew at the start of every run: the
+// benchmarks of saved games, which may run in between, leave a game of
+// their own, with mini maps that this room lacks.
 void fill_room()
 {
-    static const bool filled = [] {
-        lantrix_bench::open_game_bench_room();
-        game::set_player_class({make_player, entered, is_walker});
-        game::hp = game::mhp = 100;
-        game::enter_level("bench/r", 0);
-        for (int i = 0; i < 50; ++i)
-            game::add_object(ptr<entity>(new walker(48 + 24 * i, 12 * 32 - 16)));
-        for (int i = 0; i < 20; ++i)
-            game::add_object(ptr<entity>(new flier(64 + 56 * i, 64 + 12 * i, i % 8)));
-        for (int i = 0; i < 500; ++i)
-            game::add_object(create_particle("spark", 40 + (i * 37) % 1180, 40 + (i * 53) % 320,
-                                             (i % 9 - 4) * 64, (i % 7 - 3) * 64, ptr<entity>()));
-        return true;
-    }();
-    benchmark::DoNotOptimize(filled);
+    lantrix_bench::open_game_bench_room();
+    game::end();
+    game::detail::game_over = false;
+    game::mini_maps = mini_map_data();
+    game::set_player_class({make_player, entered, is_walker});
+    game::hp = game::mhp = 100;
+    game::enter_level("bench/r", 0);
+    for (int i = 0; i < 50; ++i)
+        game::add_object(ptr<entity>(new walker(48 + 24 * i, 12 * 32 - 16)));
+    for (int i = 0; i < 20; ++i)
+        game::add_object(ptr<entity>(new flier(64 + 56 * i, 64 + 12 * i, i % 8)));
+    for (int i = 0; i < 500; ++i)
+        game::add_object(create_particle("spark", 40 + (i * 37) % 1180, 40 + (i * 53) % 320, (i % 9 - 4) * 64,
+                                         (i % 7 - 3) * 64, ptr<entity>()));
 }
 
 // Runs `timed` once per iteration and reports the mean and the 99th

@@ -20,7 +20,7 @@ mini_map_data mini_maps;
 namespace detail {
 
 std::list<ptr<entity>> objects;
-std::list<ptr<entity>> collidable_objects;
+collidable_list collidable_objects;
 ptr<entity> player;
 int frame = 0;
 boost::shared_ptr<Level> level;
@@ -60,13 +60,13 @@ void remove_dead_objects()
     // Taken out of the lists first, released afterwards: an object's
     // destructor may reach the game and must find its lists whole.
     std::list<ptr<entity>> dead;
-    for (std::list<ptr<entity>>* list : {&objects, &collidable_objects})
-        for (auto i = list->begin(); i != list->end();) {
-            const auto next = std::next(i);
-            if (is_object_dead(*i))
-                dead.splice(dead.end(), *list, i);
-            i = next;
-        }
+    for (auto i = objects.begin(); i != objects.end();) {
+        const auto next = std::next(i);
+        if (is_object_dead(*i))
+            dead.splice(dead.end(), objects, i);
+        i = next;
+    }
+    collidable_objects.take_dead(dead);
 }
 
 }
@@ -82,29 +82,24 @@ int& door_state(int n)
     return door_states[n];
 }
 
-// After every object of the same or a lower z: objects of equal z keep the
-// order in which they were added. An object's z is read here only.
+// Objects of equal z keep the order in which they were added. An object's
+// z is read here only.
 void insert_by_z(std::list<ptr<entity>>& list, const ptr<entity>& e, int z)
 {
-    const auto place = std::find_if(list.begin(), list.end(), [z](const ptr<entity>& o) { return o->get_z() > z; });
-    list.insert(place, e);
+    list.insert(first_above_z(list.begin(), list.end(), z), e);
 }
 
 // In 64 bits: the pixel form multiplies by 8, and positions that scripts
 // give may lie anywhere in the int range.
-std::vector<ptr<entity>> collidable_objects_in(long long x1, long long y1, long long x2, long long y2)
+std::vector<ptr<entity>> collidable_objects_in(long long x1, long long y1, long long x2, long long y2,
+                                               collidable_list::kind k = collidable_list::every_object)
 {
-    std::vector<ptr<entity>> v;
-    for (const ptr<entity>& e : collidable_objects) {
-        if (is_object_dead(e))
-            continue;
-        const long long left = e->x - 8LL * e->get_x_offset();
-        const long long right = left + 8LL * e->get_width();
-        const long long top = e->y - 8LL * e->get_y_offset();
-        const long long bottom = top + 8LL * e->get_height();
-        if (right > x1 && left < x2 && bottom > y1 && top < y2)
-            v.push_back(e);
-    }
+    std::vector<ptr<entity>> v = collidable_objects.objects_in(x1, y1, x2, y2, k);
+#ifndef NDEBUG
+    // Checked builds answer every query by a walk over the whole list too: a
+    // change of a box that the index was not told of shows here.
+    OSTREL_ASSERT(v == collidable_objects.objects_in_by_walk(x1, y1, x2, y2, k));
+#endif
     OSTREL_ASSERT(v.size() <= collidable_objects.size() && collidable_objects.size() <= objects.size());
     return v;
 }
@@ -154,6 +149,11 @@ public:
     std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int x1, int y1, int x2, int y2) override
     {
         return collidable_objects_in(x1, y1, x2, y2);
+    }
+
+    std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int x1, int y1, int x2, int y2) override
+    {
+        return collidable_objects_in(x1, y1, x2, y2, collidable_list::walls);
     }
 
     void add_player(int x, int y, int dir) override
@@ -228,7 +228,7 @@ public:
         const int z = e->get_z();
         insert_by_z(objects, e, z);
         if (e->is_collidable())
-            insert_by_z(collidable_objects, e, z);
+            collidable_objects.insert_by_z(e, z);
     }
 
     void save_state_snapshot() override { snapshot_requested = true; }
@@ -329,7 +329,7 @@ void clear_objects()
     std::list<ptr<entity>> old_objects;
     std::list<ptr<entity>> old_collidable_objects;
     old_objects.swap(objects);
-    old_collidable_objects.swap(collidable_objects);
+    collidable_objects.take_all(old_collidable_objects);
     ++objects_generation;
 }
 

@@ -16,6 +16,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/font/formatted_text.hpp"
+#include "ostrel/tessary/game/collidable_list.hpp"
 #include "ostrel/tessary/game/entity/entity.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/util/geometry/box.hpp"
@@ -40,9 +41,9 @@ using tile_position = ostrel::vector<int, 2>;
 // drawing and updating. Linked lists: an insertion during a walk leaves the
 // walk valid.
 extern std::list<ptr<entity>> objects;
-// The list the collision queries walk, in the same order: every object added
-// since the last load, and of the loaded objects the collidable ones.
-extern std::list<ptr<entity>> collidable_objects;
+// The list the collision queries search, in the same order: of the objects
+// added since the last load and of the loaded ones, the collidable ones.
+extern collidable_list collidable_objects;
 // Kept after the object has left the lists; null while no game runs.
 extern ptr<entity> player;
 // Logic steps since the game began.

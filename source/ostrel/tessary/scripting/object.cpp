@@ -41,22 +41,32 @@ object::~object()
 
 void* object::operator new(std::size_t size)
 {
-    orphan = orphan_record{};
+    storage_taken();
     return ::operator new(size);
 }
 
 void object::operator delete(void* p)
 {
+    if (!storage_kept(p))
+        ::operator delete(p);
+}
+
+void object::storage_taken()
+{
+    orphan = orphan_record{};
+}
+
+bool object::storage_kept(void* p)
+{
     // The failed object's storage becomes a plain object that keeps the
     // counts of its holders, so that none of them reaches freed memory; its
     // last holder deletes it like any other object.
-    if (p && orphan.address == p) {
-        int count = orphan.count;
-        orphan = orphan_record{};
-        ::new (p) object(inert_tag{}, count);
-        return;
-    }
-    ::operator delete(p);
+    if (!p || orphan.address != p)
+        return false;
+    int count = orphan.count;
+    orphan = orphan_record{};
+    ::new (p) object(inert_tag{}, count);
+    return true;
 }
 
 void object::save(serializer& s) const

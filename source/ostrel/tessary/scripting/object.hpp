@@ -61,6 +61,13 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p);
 
+protected:
+    // What a class's own operator new and delete do beside taking and
+    // giving back the storage: the first forgets the last failed object,
+    // the second keeps that object's storage and says so.
+    static void storage_taken();
+    static bool storage_kept(void* p);
+
 private:
     struct inert_tag {};
     object(inert_tag, int count) : ref_count(count) {}

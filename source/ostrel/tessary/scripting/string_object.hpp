@@ -2,6 +2,7 @@
 #define OSTREL_TESSARY_SCRIPTING_STRING_OBJECT_HPP
 
 #include <string>
+#include <typeinfo>
 
 #include "ostrel/tessary/scripting/object.hpp"
 
@@ -9,10 +10,24 @@ namespace ostrel::tessary {
 
 // The script's immutable text: its bytes as the data files give them.
 // Saved under the class id "string_object".
-class string_object : public object {
+class string_object final : public object {
 public:
     explicit string_object(const std::string& text) : text(text) {}
+    // Both texts joined, made in one piece.
+    string_object(const std::string& left, const std::string& right);
     explicit string_object(deserializer& d);
+
+    // The string the object is; null for another object or none. The class
+    // is final: comparing the dynamic type is enough, and cheaper than a
+    // cast.
+    static const string_object* of(const object* o)
+    {
+        return o && typeid(*o) == typeid(string_object) ? static_cast<const string_object*>(o) : nullptr;
+    }
+
+    // Strings come and go with every join: their storage is reused.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p);
 
     const std::string& get_text() const { return text; }
 

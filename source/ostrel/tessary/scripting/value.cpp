@@ -49,6 +49,11 @@ bool value::operator==(const value& other) const
 {
     if (object_ == other.object_ && integer == other.integer)
         return true;
+    // Two strings, the scripts' most common comparison of objects, compare
+    // their texts without a call through the object.
+    if (const string_object* left = string_object::of(object_.get()))
+        if (const string_object* right = string_object::of(other.object_.get()))
+            return left->get_text() == right->get_text();
     return object_ && object_->equals(other);
 }
 

@@ -58,6 +58,10 @@ public:
     {
         return game.get_subpixel_collidable_objects_in(left, top, right, bottom);
     }
+    std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) override
+    {
+        return game.get_subpixel_collidable_walls_in(left, top, right, bottom);
+    }
     void add_player(int x, int y, int dir) override { game.add_player(x, y, dir); }
     void add_overland_player(int x, int y, int dir, bool on_dragon) override
     {

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,39 @@ TEST_F(saved_game, loading_rebuilds_what_is_not_saved)
     EXPECT_EQ(state::active_zone, state::calc_active_zone(320, 240));
     EXPECT_EQ(state::outer_active_zone, state::calc_active_zone(640, 480));
     EXPECT_EQ(state::game_name, name);
+}
+
+// The collision queries over a grid of rectangles, each answer written as
+// the places and sizes of the objects found: a load makes new objects.
+std::vector<std::string> collision_answers()
+{
+    std::vector<std::string> answers;
+    for (int y = -64; y < 560; y += 40)
+        for (int x = -64; x < 720; x += 40) {
+            std::string found;
+            for (const ptr<entity>& e : game::get_collidable_objects_in(x, y, x + 48, y + 48))
+                found += std::to_string(e->x) + " " + std::to_string(e->y) + " " + std::to_string(e->get_width())
+                         + " " + std::to_string(e->get_height()) + ", ";
+            answers.push_back(found);
+        }
+    return answers;
+}
+
+TEST_F(saved_game, collision_queries_answer_the_same_after_a_load)
+{
+    std::mt19937 random(5);
+    for (int i = 0; i < 80; ++i) {
+        const ptr<game_thing> t(new game_thing(int(random() % 700) - 30, int(random() % 520) - 20,
+                                               int(random() % 3) * 8, 1 + int(random() % 60),
+                                               1 + int(random() % 60)));
+        t->collidable = random() % 5 != 0;
+        game::add_object(t);
+    }
+    thing->x += 8 * 40;
+    const std::vector<std::string> before = collision_answers();
+    take_snapshot();
+    game::load_state_snapshot();
+    EXPECT_EQ(collision_answers(), before);
 }
 
 TEST_F(saved_game, the_snapshot_comes_back_the_same_however_often)

@@ -1,5 +1,7 @@
 #include "ostrel/tessary/scripting/string_object.hpp"
 
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,26 @@ TEST(string_object, addition_makes_a_new_string)
     for (value right : {value(1), value(ptr<object>(new list_object({})))})
         EXPECT_EQ(message_of([&] { ab.to_object_ptr()->add(right); }),
                   "Addition between string and other not defined");
+}
+
+// Strings given back lend their storage to new ones: the live ones keep
+// their texts, short and long.
+TEST(string_object, joined_strings_keep_their_texts_while_others_come_and_go)
+{
+    const value piece("xyz");
+    value text("");
+    std::vector<value> kept;
+    for (int i = 1; i <= 2000; ++i) {
+        text = text.to_object_ptr()->add(piece);
+        if (i % 7 == 0)
+            kept.push_back(text);
+    }
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        std::string expected;
+        for (std::size_t n = 0; n < 7 * (k + 1); ++n)
+            expected += "xyz";
+        EXPECT_EQ(kept[k].to_string(), expected) << k;
+    }
 }
 
 TEST(string_object, equals_compares_with_the_other_text)

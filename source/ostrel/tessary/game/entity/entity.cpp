@@ -35,11 +35,11 @@ entity::entity(int x, int y, int flag_id) : x(x * 8), y(y * 8), prev_x(this->x),
     set_flag(true);
 }
 
-entity::entity(deserializer& d) : object(d)
+entity::entity(deserializer& d) : object(d), x(0), y(0)
 {
-    d >> x >> y >> flag_id;
-    prev_x = x;
-    prev_y = y;
+    d >> prev_x >> prev_y >> flag_id;
+    x = prev_x;
+    y = prev_y;
 }
 
 void entity::save(serializer& s) const

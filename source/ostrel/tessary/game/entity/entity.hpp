@@ -5,6 +5,7 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include "ostrel/tessary/game/entity/box_watch.hpp"
 #include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/object.hpp"
 
@@ -74,6 +75,10 @@ public:
     virtual bool ignores_obstacles() const { return false; }
     // Kept in the game's list that the collision queries search.
     virtual bool is_collidable() const { return true; }
+    // Whether every change of the collision box is a move of the anchor or
+    // is told through box_changed(): the collision index then keeps the box
+    // by place. The box of any other entity is asked for at every query.
+    virtual bool tells_box_changes() const { return true; }
     // The song the entity asks for while it lives; null for none.
     virtual boost::shared_ptr<Sound> get_music() const;
     // The entity left the active zone: its level flag is cleared, so that the
@@ -165,9 +170,21 @@ public:
     // strict, also whether a one-step move down or down-diagonal is free.
     bool check_can_fall(bool strict) const;
 
+    // The collision index's watch while the entity is in the collidable
+    // list; null otherwise.
+    box_watch* get_box_watch() const { return x.watch; }
+    void set_box_watch(box_watch* w) { x.watch = y.watch = w; }
+    // Tells the watch, if any, that the collision box may have changed other
+    // than by a move of the anchor (a change of size or offsets).
+    void box_changed() const
+    {
+        if (x.watch)
+            x.watch->box_changed();
+    }
+
     // Position in 1/8 pixel; grows to the right and downward.
-    int x;
-    int y;
+    anchor_coordinate x;
+    anchor_coordinate y;
     // The position at the start of the current step.
     int prev_x;
     int prev_y;

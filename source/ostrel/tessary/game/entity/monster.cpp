@@ -130,6 +130,8 @@ void Monster::change_state(int n)
     get_state_desc().change_to(*target, *this);
     state = n & 15;
     frame = 0;
+    // The box is the state's.
+    box_changed();
 }
 
 bool Monster::apply_gravity()

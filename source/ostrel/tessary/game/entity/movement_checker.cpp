@@ -154,10 +154,13 @@ void MovementChecker::check_area(long long area_left, long long area_top, long l
     // Walls: the plain boxes of the objects in the area, cut corners aside,
     // when the object or the mover is a wall.
     const auto clamped = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
-    const bool mover_is_wall = mover->is_wall();
-    for (const ptr<entity>& o : game::get_subpixel_collidable_objects_in(clamped(area_left), clamped(area_top),
-                                                                        clamped(area_right), clamped(area_bottom))) {
-        if (o.get() == mover || !(mover_is_wall || o->is_wall()))
+    const int l = clamped(area_left);
+    const int t = clamped(area_top);
+    const int r = clamped(area_right);
+    const int b = clamped(area_bottom);
+    for (const ptr<entity>& o : mover->is_wall() ? game::get_subpixel_collidable_objects_in(l, t, r, b)
+                                                 : game::get_subpixel_collidable_walls_in(l, t, r, b)) {
+        if (o.get() == mover)
             continue;
         const long long o_left = o->x - 8LL * o->get_x_offset();
         const long long o_top = o->y - 8LL * o->get_y_offset();

@@ -48,6 +48,9 @@ public:
     int get_height() const override;
     int get_corner_cutoff() const override { return 8; }
     int get_y_offset() const override { return get_height() - 48; }
+    // Her box follows her crouching and her looks, which the game's
+    // variables choose.
+    bool tells_box_changes() const override { return false; }
     int get_vis_width() const override { return 64; }
     int get_vis_height() const override { return 64; }
     int get_vis_x_offset() const override { return 32; }

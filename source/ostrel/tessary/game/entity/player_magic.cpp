@@ -175,7 +175,7 @@ bool is_player_underwater(const Player& p)
 {
     placeholder probe(0, 0);
     probe.x = p.x;
-    probe.y = p.move_state == Player::crouched ? p.y + 256 : p.y;
+    probe.y = p.y + (p.move_state == Player::crouched ? 256 : 0);
     return probe.is_underwater();
 }
 

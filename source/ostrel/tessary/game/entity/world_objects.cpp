@@ -14,6 +14,11 @@ std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, i
     return installed_services().get().get_subpixel_collidable_objects_in(left, top, right, bottom);
 }
 
+std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom)
+{
+    return installed_services().get().get_subpixel_collidable_walls_in(left, top, right, bottom);
+}
+
 ptr<entity> get_player()
 {
     return installed_services().get().get_player();

@@ -16,6 +16,7 @@ namespace game {
 
 std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom);
 std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right, int bottom);
+std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom);
 ptr<entity> get_player();
 std::vector<ptr<entity>> get_objects();
 void add_object(ptr<entity> e);

@@ -78,6 +78,9 @@ public:
     virtual std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom) = 0;
     virtual std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right,
                                                                         int bottom) = 0;
+    // Of those in 1/8 pixel, the walls (is_wall): what blocks a mover that
+    // is no wall itself.
+    virtual std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) = 0;
     // Creates the player at level pixel (x, y) facing dir (2 right, 6 left).
     virtual void add_player(int x, int y, int dir) = 0;
     virtual void add_overland_player(int x, int y, int dir, bool on_dragon) = 0;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST_F(particles, end_at_the_update_that_reaches_their_lifetime_without_moving)
         const ptr<particle> p = make(name, 100, 100, 8, 8);
         p->update();
         EXPECT_FALSE(p->alive) << name;
-        EXPECT_EQ(std::make_pair(p->x, p->y), std::make_pair(800, 800)) << name;
+        EXPECT_EQ(std::make_tuple(p->x, p->y), std::make_tuple(800, 800)) << name;
     }
     const ptr<particle> p = make("fade", 100, 100, 0, 0);
     for (int i = 0; i < 29; ++i)
@@ -149,7 +150,7 @@ TEST_F(particles, come_back_from_a_saved_game_with_their_type_speed_age_and_sour
     ASSERT_TRUE(loaded_source);
     EXPECT_NE(loaded_source, source);
     EXPECT_EQ(loaded_source->type, source->type);
-    EXPECT_EQ(std::make_pair(loaded_source->x, loaded_source->y), std::make_pair(40, 48));
+    EXPECT_EQ(std::make_tuple(loaded_source->x, loaded_source->y), std::make_tuple(40, 48));
 }
 
 TEST_F(particles, saved_past_their_last_age_end_at_the_next_update_without_counting_past_the_int_range)

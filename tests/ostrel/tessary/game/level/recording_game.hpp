@@ -61,6 +61,16 @@ public:
         return overlapping(left, top, right, bottom, 8);
     }
 
+    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>>
+    get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) override
+    {
+        std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> walls;
+        for (const auto& o : overlapping(left, top, right, bottom, 8))
+            if (o->is_wall())
+                walls.push_back(o);
+        return walls;
+    }
+
     void add_player(int x, int y, int dir) override
     {
         calls.push_back("add_player " + numbers({x, y, dir}));
