@@ -9,6 +9,7 @@
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/display/screen_bench_support.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_fixtures.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lantrix_bench {
@@ -17,7 +18,8 @@ namespace lantrix_bench {
 // by walls, a ceiling and a floor along row 12, so that nothing leaves it,
 // with the entry 0 above the floor at cell 3; the sprites "bench_sprites"
 // (three 32-pixel tiles), the status bars, the particle type "spark",
-// which bounces and lives for ever, and the item "GOLD_COIN". Made once for the program, with the
+// which bounces and lives for ever, the item "GOLD_COIN" and the mini maps
+// "north", "south" and "west" of four rooms each. Made once for the program, with the
 // software display: tiles stay loaded only as long as the SDL owner they
 // were loaded under.
 class game_bench_room {
@@ -42,6 +44,9 @@ public:
         lantrix_test::add_data_files({{"particles.txt", "particle spark:\n  frames 1000000\n  gravity 1\n"
                                                         "  friction 4\n  bounce 4\n  appearance bench_sprites 2\n"},
                                       {"items.txt", "item GOLD_COIN:\n  value 1\n"}});
+        for (const char* map : {"north", "south", "west"})
+            lantrix_test::add_mini_map(map, lantrix_test::plain_picture(64, 64, 0x00FF00),
+                                       "0 0 31 31\n32 0 63 31\n0 32 31 63\n32 32 63 63\n");
     }
 
 private:
