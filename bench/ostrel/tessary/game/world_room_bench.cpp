@@ -59,12 +59,14 @@ private:
 };
 
 // Enters the first room with the real heroine: every benchmark starts from
-// it, whatever ran before.
+// it, whatever ran before. The room's entry saves the game, under a name of
+// its own in the session's user folder.
 void enter_first_room()
 {
     static world_session session;
     game::end();
     state::game_over = false;
+    state::game_name = "World Bench";
     game::set_player_class(game::default_player_class());
     game::hp = game::mhp = 1000000;
     game::enter_level("cavern/entrance", 0);
