@@ -12,6 +12,7 @@ operand::operand(const code_ptr& node) : node(node.get())
         form = l->val.is_int() ? integer_literal : object_literal;
         if (form == integer_literal)
             integer = l->val.to_int();
+        literal_string = string_object::of(l->val.to_object_ptr().get());
     }
 }
 

@@ -2,6 +2,7 @@
 #define OSTREL_TESSARY_SCRIPTING_OPERAND_HPP
 
 #include "ostrel/tessary/scripting/code.hpp"
+#include "ostrel/tessary/scripting/string_object.hpp"
 
 namespace ostrel::tessary {
 
@@ -27,6 +28,20 @@ public:
         }
     }
 
+    // A local variable or a string literal: an operand that may be a string
+    // read in place.
+    bool may_be_string_in_place() const { return form == local || literal_string; }
+    // The string the operand is, read where it lies without a count taken;
+    // null for any other value, and for an operand that must be evaluated.
+    [[gnu::always_inline]] const string_object* string_in_place(ExecutionContext& ec) const
+    {
+        if (form == local) {
+            OSTREL_ASSERT(this->slot >= 0 && unsigned(this->slot) < ec.local_vars.size());
+            return string_object::of(ec.local_vars[slot].to_object_ptr().get());
+        }
+        return literal_string;
+    }
+
     // Reading it runs nothing that could change a local: it is a local
     // variable or a literal.
     bool is_plain_read() const { return form != evaluated; }
@@ -38,6 +53,7 @@ private:
 
     const Code* node;
     const LocalVariable* variable = nullptr;
+    const string_object* literal_string = nullptr;
     kind form = evaluated;
     // The local's slot, or the literal's integer.
     int slot = -1;

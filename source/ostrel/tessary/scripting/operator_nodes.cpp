@@ -7,6 +7,7 @@
 #include "ostrel/tessary/scripting/integer_operators.hpp"
 #include "ostrel/tessary/scripting/list_object.hpp"
 #include "ostrel/tessary/scripting/operand.hpp"
+#include "ostrel/tessary/scripting/string_object.hpp"
 
 namespace ostrel::tessary {
 
@@ -21,6 +22,40 @@ value evaluated(const Node& node, ExecutionContext& ec)
     return joined(n, object_result);
 }
 
+// Two strings under "+", "==" and "!=", the scripts' common work on strings:
+// the result that the operator function and the strings' own add and equals
+// give, made here without their calls. Defined for those operators only.
+template <int (*ints)(int, int)>
+constexpr bool has_string_case = false;
+template <>
+constexpr bool has_string_case<integer_operators::add> = true;
+template <>
+constexpr bool has_string_case<integer_operators::equal> = true;
+template <>
+constexpr bool has_string_case<integer_operators::not_equal> = true;
+
+template <int (*ints)(int, int)>
+maybe_int string_case(const std::string& a, const std::string& b, value& object_result);
+
+template <>
+maybe_int string_case<integer_operators::add>(const std::string& a, const std::string& b, value& object_result)
+{
+    object_result = ptr<object>(new string_object(a, b));
+    return maybe_int::none();
+}
+
+template <>
+maybe_int string_case<integer_operators::equal>(const std::string& a, const std::string& b, value&)
+{
+    return a == b;
+}
+
+template <>
+maybe_int string_case<integer_operators::not_equal>(const std::string& a, const std::string& b, value&)
+{
+    return a != b;
+}
+
 // What the operators with an integer case share.
 class integer_operator_node : public BinaryExpression {
 public:
@@ -32,8 +67,11 @@ public:
 
 // A two-operand operator whose integer case is `ints`. The caller's value
 // holds each operand that turns out to be an object, so that two integers
-// need no value of their own.
-template <int (*ints)(int, int)>
+// need no value of their own. With `strings_in_place`, for operators with a
+// string case whose operands are both locals or string literals, two strings
+// are taken where they lie, without copies of their values; the choice is
+// made when the node is built, so that other nodes pay nothing for it.
+template <int (*ints)(int, int), bool strings_in_place>
 class integer_operator final : public integer_operator_node {
 public:
     integer_operator(binary_operator_fn fn, code_ptr l, code_ptr r)
@@ -53,6 +91,10 @@ public:
     // The same, for the assignment node that holds this one.
     [[gnu::always_inline]] maybe_int evaluate_inline(ExecutionContext& ec, value& object_result) const
     {
+        if constexpr (strings_in_place)
+            if (const string_object* l = left.string_in_place(ec))
+                if (const string_object* r = right.string_in_place(ec))
+                    return string_case<ints>(l->get_text(), r->get_text(), object_result);
         const maybe_int a = left.evaluate_int(ec, object_result);
         if (!a.has_int())
             return with_left_object(ec, object_result);
@@ -81,11 +123,11 @@ private:
 };
 
 // slot = l op r, with the operator's evaluation inlined.
-template <int (*ints)(int, int)>
+template <class Operator>
 class assigned_operator final : public LocalAssignment {
 public:
     assigned_operator(int lhs, code_ptr e)
-        : LocalAssignment(lhs, std::move(e)), op(static_cast<const integer_operator<ints>&>(*this->e))
+        : LocalAssignment(lhs, std::move(e)), op(static_cast<const Operator&>(*this->e))
     {
     }
 
@@ -97,13 +139,19 @@ public:
     }
 
 private:
-    const integer_operator<ints>& op;
+    const Operator& op;
 };
 
-template <int (*ints)(int, int)>
-code_ptr integer_operator<ints>::assigned_to(int lhs, const code_ptr& self) const
+template <int (*ints)(int, int), bool strings_in_place>
+code_ptr integer_operator<ints, strings_in_place>::assigned_to(int lhs, const code_ptr& self) const
 {
-    return boost::make_shared<assigned_operator<ints>>(lhs, self);
+    // A string result gains nothing from an inlined evaluation; assignment
+    // nodes of their own for these nodes too would grow this file until the
+    // compiler no longer inlines the integer paths of the others.
+    if constexpr (strings_in_place)
+        return boost::make_shared<LocalAssignment>(lhs, self);
+    else
+        return boost::make_shared<assigned_operator<integer_operator>>(lhs, self);
 }
 
 // s[i]. A list's item is read where it lies.
@@ -187,6 +235,15 @@ code_ptr make_binary(binary_operator_fn fn, code_ptr l, code_ptr r)
     return boost::make_shared<Node>(fn, std::move(l), std::move(r));
 }
 
+template <int (*ints)(int, int)>
+code_ptr make_integer_operator(binary_operator_fn fn, code_ptr l, code_ptr r)
+{
+    if constexpr (has_string_case<ints>)
+        if (operand(l).may_be_string_in_place() && operand(r).may_be_string_in_place())
+            return make_binary<integer_operator<ints, true>>(fn, std::move(l), std::move(r));
+    return make_binary<integer_operator<ints, false>>(fn, std::move(l), std::move(r));
+}
+
 template <class Node>
 code_ptr make_unary(unary_operator_fn fn, code_ptr e)
 {
@@ -203,17 +260,17 @@ code_ptr make_binary_expression(binary_operator_fn fn, code_ptr l, code_ptr r)
         binary_operator_fn fn;
         code_ptr (*make)(binary_operator_fn, code_ptr, code_ptr);
     } integer_operators_table[] = {
-        {add_v, make_binary<integer_operator<ints::add>>},
-        {sub_v, make_binary<integer_operator<ints::sub>>},
-        {mult_v, make_binary<integer_operator<ints::mult>>},
-        {divide_v, make_binary<integer_operator<ints::divide>>},
-        {mod_v, make_binary<integer_operator<ints::mod>>},
-        {less_v, make_binary<integer_operator<ints::less>>},
-        {greater_v, make_binary<integer_operator<ints::greater>>},
-        {less_eq_v, make_binary<integer_operator<ints::less_eq>>},
-        {greater_eq_v, make_binary<integer_operator<ints::greater_eq>>},
-        {equal_v, make_binary<integer_operator<ints::equal>>},
-        {not_equal_v, make_binary<integer_operator<ints::not_equal>>},
+        {add_v, make_integer_operator<ints::add>},
+        {sub_v, make_integer_operator<ints::sub>},
+        {mult_v, make_integer_operator<ints::mult>},
+        {divide_v, make_integer_operator<ints::divide>},
+        {mod_v, make_integer_operator<ints::mod>},
+        {less_v, make_integer_operator<ints::less>},
+        {greater_v, make_integer_operator<ints::greater>},
+        {less_eq_v, make_integer_operator<ints::less_eq>},
+        {greater_eq_v, make_integer_operator<ints::greater_eq>},
+        {equal_v, make_integer_operator<ints::equal>},
+        {not_equal_v, make_integer_operator<ints::not_equal>},
     };
     for (const auto& op : integer_operators_table)
         if (op.fn == fn)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ostrel/tessary/scripting/string_object.hpp"
 #include "script_run_support.hpp"
 
 namespace {
@@ -35,8 +36,8 @@ std::vector<std::string> operand_forms(const std::string& name, const value& v)
     std::vector<std::string> forms{name, "one(" + name + ")"};
     if (v.is_int() && v.to_int() >= 0)
         forms.push_back(v.to_string());
-    else if (!v.is_int() && v.to_string() == "5")
-        forms.push_back("\"5\"");
+    else if (string_object::of(v.to_object_ptr().get()))
+        forms.push_back("\"" + v.to_string() + "\"");
     return forms;
 }
 
@@ -55,7 +56,7 @@ std::vector<std::pair<std::string, std::function<std::string(const std::string&)
 
 std::vector<value> samples()
 {
-    return {value(INT_MIN), value(-7), value(-1), value(0), value(2), value(7), value(INT_MAX), value("5"),
+    return {value(INT_MIN), value(-7), value(-1), value(0), value(2), value(7), value(INT_MAX), value("5"), value("ab"),
             value(ptr<object>(new list_object({value(10), value(20)})))};
 }
 
