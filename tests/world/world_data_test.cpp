@@ -64,10 +64,17 @@ std::vector<std::string> names_in(const std::string& folder, const std::string& 
 
 class world_data : public testing::Test {
 protected:
-    static void SetUpTestSuite() { lantrix_test::open_world_archive(); }
+    // The tile-set cache needs the SDL owner, whose end forgets the tile maps
+    // too: the levels, which are kept for the run, point into those maps, so
+    // the owner lives as long as the suite, in whatever order its tests run.
+    static void SetUpTestSuite()
+    {
+        lantrix_test::open_world_archive();
+        sdl = std::make_unique<sdl_system>();
+    }
+    static void TearDownTestSuite() { sdl.reset(); }
 
-    // The tile-set cache needs the SDL owner.
-    sdl_system sdl;
+    static inline std::unique_ptr<sdl_system> sdl;
 };
 
 // Tile sets the game draws by name, the tiles it takes from them, and the

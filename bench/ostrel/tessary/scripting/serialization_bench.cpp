@@ -21,6 +21,7 @@
 #include "ostrel/tessary/scripting/list_object.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/string_object.hpp"
+#include "support/registered_stream_version.hpp"
 
 namespace {
 

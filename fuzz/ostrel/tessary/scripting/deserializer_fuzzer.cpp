@@ -12,6 +12,7 @@
 
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/list_object.hpp"
+#include "support/registered_stream_version.hpp"
 #include "support/test_objects.hpp"
 
 namespace {

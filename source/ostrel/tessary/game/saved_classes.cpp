@@ -15,6 +15,7 @@
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "ostrel/tessary/scripting/stream_format.hpp"
 
 namespace ostrel::tessary {
 
@@ -44,6 +45,7 @@ void register_saved_classes()
     };
     for (const auto& c : saved_classes)
         register_serializable_class(c.id, c.type);
+    register_stream_version(saved_game_version);
 }
 
 }

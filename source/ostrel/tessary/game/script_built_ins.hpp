@@ -7,8 +7,8 @@
 
 namespace ostrel::tessary {
 
-// The game's names of the game scripts, ids 1 to 40 in order: what the game
-// registers at start-up.
+// The game's names of the game scripts, ids from 1 in table order: what the
+// game registers at start-up.
 const std::vector<script_built_in>& game_script_built_ins();
 
 }

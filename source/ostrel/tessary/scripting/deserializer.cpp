@@ -43,7 +43,7 @@ deserializer::deserializer(const std::string& stream, const std::string& id) : s
     for (int i = 0; i < 4; ++i)
         v = (v << 8) | read_byte();
     version = static_cast<int>(v);
-    if (v > stream_version)
+    if (v > stream_version())
         throw error("illegal serialization version");
     std::string stream_id;
     *this >> stream_id;

@@ -31,8 +31,8 @@ public:
 
     static constexpr char past_end_message[] = "deserialization past end of stream";
 
-    // Checks the header: the project id, a version of at most 20, and the
-    // stream id, which must equal id. The stream must outlive the reader.
+    // Checks the header: the project id, a version of at most the registered
+    // one, and the stream id, which must equal id. The stream must outlive the reader.
     deserializer(const std::string& stream, const std::string& id);
     // The reader keeps a reference to the stream, so a temporary will not do.
     deserializer(std::string&& stream, const std::string& id) = delete;
@@ -70,8 +70,8 @@ public:
     // least one byte, so no honest count exceeds it.
     unsigned remaining() const { return static_cast<unsigned>(stream.size()) - position; }
 
-    // The stream's version, 0 to 20: loaders read it to tell which fields an
-    // older stream holds.
+    // The stream's version, 0 to the registered one: loaders read it to tell
+    // which fields an older stream holds.
     int version = 0;
 
 private:

@@ -35,8 +35,9 @@ void write_integer(std::string& out, std::int64_t v)
 serializer::serializer(std::string& out, const std::string& id) : out(out)
 {
     out.assign(project_id_string, project_id_length);
+    const unsigned version = stream_version();
     for (int shift = 24; shift >= 0; shift -= 8)
-        write_byte(static_cast<unsigned char>(stream_version >> shift));
+        write_byte(static_cast<unsigned char>(version >> shift));
     *this << id;
 }
 

@@ -9,8 +9,13 @@ namespace ostrel::tessary {
 constexpr char project_id_string[] = "lantrix_saga";
 constexpr int project_id_length = sizeof project_id_string - 1;
 
-// Every stream is written with this version; older ones are read.
-constexpr unsigned stream_version = 20;
+// Makes `version` the one that every stream is written with and the newest
+// one that is read. The version belongs to the classes that streams hold,
+// whose loaders read it to tell which fields an older stream has: their owner
+// registers it with them at start-up, before any stream is written or read.
+void register_stream_version(unsigned version);
+// The registered version.
+unsigned stream_version();
 
 // How deeply object records may nest inside each other. The reader refuses
 // deeper streams, so a crafted one cannot exhaust the stack; the writer

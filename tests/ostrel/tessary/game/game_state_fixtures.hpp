@@ -52,6 +52,8 @@ inline void reset_game()
     using namespace ostrel::tessary::game;
     end();
     detail::game_over = false;
+    // A cutscene that fails while no game runs leaves auto-saving off.
+    detail::auto_save_allowed = true;
     detail::level.reset();
     level_map = nullptr;
     detail::level_name.clear();

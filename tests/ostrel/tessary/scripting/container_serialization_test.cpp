@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/scripting/list_object.hpp"
+#include "support/registered_stream_version.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/test_objects.hpp"
 

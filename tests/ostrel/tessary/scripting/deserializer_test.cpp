@@ -8,6 +8,7 @@
 #include "ostrel/tessary/scripting/list_object.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/scripting/string_object.hpp"
+#include "support/registered_stream_version.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/test_objects.hpp"
 

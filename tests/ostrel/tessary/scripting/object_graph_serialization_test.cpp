@@ -12,6 +12,7 @@
 #include "ostrel/tessary/scripting/stream_format.hpp"
 #include "ostrel/tessary/scripting/string_object.hpp"
 #include "support/intended_leaks.hpp"
+#include "support/registered_stream_version.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/test_objects.hpp"
 

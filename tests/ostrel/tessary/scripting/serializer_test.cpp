@@ -9,6 +9,7 @@
 #include "ostrel/tessary/scripting/list_object.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
 #include "support/intended_leaks.hpp"
+#include "support/registered_stream_version.hpp"
 #include "support/stream_bytes.hpp"
 
 namespace {
@@ -67,6 +68,20 @@ TEST(serializer, header_alone_is_project_id_version_and_stream_id)
     std::string stream = "old content that is discarded";
     serializer s(stream, "state_snapshot");
     EXPECT_EQ(hex(stream), hex(bytes("'lantrix_saga' 00 00 00 14 0E 'state_snapshot'")));
+}
+
+TEST(serializer, streams_carry_the_registered_version_and_a_newer_one_is_refused)
+{
+    struct registered_version {
+        explicit registered_version(unsigned v) { register_stream_version(v); }
+        ~registered_version() { register_stream_version(lantrix_test::test_stream_version); }
+    } registered(0x01020304);
+    std::string stream;
+    serializer s(stream, "v");
+    EXPECT_EQ(hex(stream), hex(bytes("'lantrix_saga' 01 02 03 04 01 'v'")));
+    EXPECT_EQ(deserializer(stream, "v").version, 0x01020304);
+    const std::string newer = bytes("'lantrix_saga' 01 02 03 05 01 'v'");
+    EXPECT_THROW(deserializer(newer, "v"), deserializer::error);
 }
 
 TEST(serializer, signed_integers_are_shortest_leb128_in_both_directions)

@@ -109,10 +109,8 @@ const std::vector<monster_function>& monster_functions()
 
 value MonsterExecutionContext::call(int id, const std::vector<value>& args)
 {
-    const std::vector<monster_function>& functions = monster_functions();
-    const int k = id - GenericCompiler::max_id;
-    if (k >= 0 && k < static_cast<int>(functions.size()))
-        return functions[k].call(*this, args);
+    if (const monster_function* f = monster_compiler().function_of(id))
+        return f->call(*this, args);
     return GenericExecutionContext::call(id, args);
 }
 

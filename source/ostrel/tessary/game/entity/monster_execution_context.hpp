@@ -40,8 +40,7 @@ struct monster_function {
     value (*call)(MonsterExecutionContext& run, const std::vector<value>& args);
 };
 
-// In the order of their ids, which the monster compiler gives from
-// GenericCompiler::max_id on.
+// The monster compiler numbers them in table order after the game's names.
 const std::vector<monster_function>& monster_functions();
 
 }

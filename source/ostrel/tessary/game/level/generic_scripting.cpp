@@ -25,18 +25,22 @@ const std::vector<script_built_in>& game_built_ins()
     return *table;
 }
 
-// The game's name of an id, or null for an id outside 1 to max_id - 1.
+// The game's name of an id, or null for an id outside 1 to max_id() - 1.
 const script_built_in* built_in_of(int id)
 {
-    return id > arg_id && id < GenericCompiler::max_id ? &game_built_ins()[id - 1] : nullptr;
+    return id > arg_id && id < GenericCompiler::max_id() ? &game_built_ins()[id - 1] : nullptr;
 }
 
 }
 
 void register_script_built_ins(const std::vector<script_built_in>& table)
 {
-    OSTREL_ASSERT(static_cast<int>(table.size()) == GenericCompiler::max_id - 1);
     registered_built_ins() = &table;
+}
+
+int GenericCompiler::max_id()
+{
+    return static_cast<int>(game_built_ins().size()) + 1;
 }
 
 GenericCompiler::GenericCompiler(bool object_context) : Compiler(object_context)

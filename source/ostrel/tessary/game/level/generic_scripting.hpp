@@ -25,19 +25,19 @@ struct script_built_in {
 constexpr int no_upper_bound = 1000;
 
 // The compiler of the game scripts: it knows the built-in names, the
-// variable `arg` (id 0) and the game's names (ids 1 to 40).
+// variable `arg` (id 0) and the game's names (ids from 1 in table order).
 class GenericCompiler : public Compiler {
 public:
     // The number of built-in names; a host that declares more names on top
     // receives ids from here on.
-    static constexpr int max_id = 41;
+    static int max_id();
 
     explicit GenericCompiler(bool object_context);
 };
 
 // Makes the game's names those of every GenericCompiler made from now on,
 // with the ids from 1 in table order: the game registers them at start-up,
-// before any script is compiled. The table must fill the ids up to max_id.
+// before any script is compiled.
 void register_script_built_ins(const std::vector<script_built_in>& table);
 
 // One run of a game script: the own object (may be null) and the value that

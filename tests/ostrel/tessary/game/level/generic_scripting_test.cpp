@@ -26,8 +26,8 @@ TEST(generic_compiler, knows_the_forty_one_built_in_names_in_their_order)
     EXPECT_EQ(compiler.get_id("mmp", true, 0, false), 18);
     EXPECT_EQ(compiler.get_id("set_room", false, 2, false), 36);
     EXPECT_EQ(compiler.get_id("log", false, 3, false), 40);
-    EXPECT_EQ(GenericCompiler::max_id, 41);
-    EXPECT_EQ(compiler.add_id("next", false, 0, 0), GenericCompiler::max_id);
+    EXPECT_EQ(GenericCompiler::max_id(), 41);
+    EXPECT_EQ(compiler.add_id("next", false, 0, 0), GenericCompiler::max_id());
 }
 
 TEST(generic_compiler, refuses_assignment_to_a_function)

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/scripting/token_scanner.hpp"
+#include "support/registered_stream_version.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
