@@ -65,7 +65,7 @@ TEST_F(saved_game_bytes, a_scripted_play_saves_the_bytes_it_saved_when_recorded)
         + save_and_quit + keep_saved_game("quit_in_pool") + quit;
     // The game's numbers come from one generator for the whole process:
     // started afresh, the run draws the same ones whatever ran before it.
-    EXPECT_EXIT((ostrel::tessary::game::detail::random_number_generator.seed(5489u),
+    EXPECT_EXIT((ostrel::tessary::game::world().random_number_generator.seed(5489u),
                  run_keys_here({}, script, long_run_tick_ms)),
                 testing::ExitedWithCode(0), "");
     expect_normal_start_and_shutdown();
