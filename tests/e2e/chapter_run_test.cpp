@@ -109,7 +109,7 @@ protected:
         keys k = run_action([file, label] {
             using namespace ostrel::tessary;
             std::ofstream out(file, std::ios::app);
-            out << label << " " << game::detail::level_name << " " << game::hp << " " << game::get_frame() << " "
+            out << label << " " << game::world().level_name << " " << game::world().hp << " " << game::get_frame() << " "
                 << (game::get_player() ? game::get_player()->get_pixel_x() : -1);
             for (const char* item : {"GOLD_COIN", "HEALING_POTION", "CRYSTAL_SHARD", "CAVE_KEY", "RING_SPEED"})
                 out << " " << item << " " << game::get_inventory().items[item_name_to_num(item)].count;

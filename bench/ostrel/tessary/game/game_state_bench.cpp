@@ -57,7 +57,7 @@ public:
     {
         lantrix_test::reset_game();
         game::set_level(get_level("bench/" + room));
-        game::detail::level_name = "bench/" + room;
+        game::world().level_name = "bench/" + room;
     }
 
     lantrix_test::temp_folder user_dir;
@@ -120,7 +120,7 @@ void game_frame_with_sprites(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i)
         game::add_object(ptr<entity>(new lantrix_test::sprite_entity(int(random() % 640), int(random() % 480),
                                                                      int(random() % 2))));
-    game::hp = game::mhp = game::mp = game::mmp = 64;
+    game::world().hp = game::world().mhp = game::world().mp = game::world().mmp = 64;
     int frame = 0;
     for (auto _ : state) {
         game::draw(game::view{0, 0, frame++, 0});
@@ -143,7 +143,7 @@ void zone_change_while_scrolling(benchmark::State& state)
     int x = 0;
     for (auto _ : state) {
         x = (x + 8) % (256 * 32 - 640);
-        game::view_x = x;
+        game::world().view_x = x;
         game::detail::set_active_zone();
     }
     benchmark::DoNotOptimize(game::var("activated"));

@@ -94,10 +94,10 @@ void fill_room()
 {
     lantrix_bench::open_game_bench_room();
     game::end();
-    game::detail::game_over = false;
-    game::mini_maps = mini_map_data();
+    game::detail::session().game_over = false;
+    game::detail::session().mini_maps = mini_map_data();
     game::set_player_class({make_player, entered, is_walker});
-    game::hp = game::mhp = 100;
+    game::world().hp = game::world().mhp = 100;
     game::enter_level("bench/r", 0);
     for (int i = 0; i < 50; ++i)
         game::add_object(ptr<entity>(new walker(48 + 24 * i, 12 * 32 - 16)));
@@ -127,7 +127,7 @@ void measure(benchmark::State& state, double budget_ms, Timed timed)
     state.counters["mean_ms"] = sum / static_cast<double>(times.size());
     state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     state.counters["budget_ms"] = budget_ms;
-    state.counters["objects"] = static_cast<double>(game::detail::objects.size());
+    state.counters["objects"] = static_cast<double>(game::detail::session().objects.size());
 }
 
 void game_update(benchmark::State& state)

@@ -82,22 +82,22 @@ void make_game(int n)
     game::set_player_class({no_player, entered, is_hero});
     game::end();
     game::set_level(get_level("bench/r"));
-    state::level_name = "bench/r";
-    state::game_over = false;
-    state::player = ptr<entity>(new hero(100, 300));
-    game::add_object(state::player);
+    game::world().level_name = "bench/r";
+    state::session().game_over = false;
+    state::session().player = ptr<entity>(new hero(100, 300));
+    game::add_object(state::session().player);
     for (int i = 1; i < n; ++i)
         game::add_object(create_particle("spark", 40 + (i * 37) % 1180, 40 + (i * 53) % 320, (i % 9 - 4) * 64,
-                                         (i % 7 - 3) * 64, i % 4 ? ptr<entity>() : state::player));
+                                         (i % 7 - 3) * 64, i % 4 ? ptr<entity>() : state::session().player));
     for (int i = 0; i < 40; ++i)
         game::var("variable_" + std::to_string(i)) = i * 37;
     for (const char* level : {"bench/r", "bench/s", "bench/t"})
         for (int flag = 0; flag < 30; ++flag)
-            state::level_flags[level].insert(flag * 4099);
+            game::world().level_flags[level].insert(flag * 4099);
     for (const char* map : {"north", "south", "west"})
-        game::mini_maps.set_room(map, 3);
-    state::area_name = "Bench";
-    state::state_snapshot = state::make_state_snapshot();
+        game::detail::session().mini_maps.set_room(map, 3);
+    game::world().area_name = "Bench";
+    state::session().state_snapshot = state::make_state_snapshot();
 }
 
 std::string lantrix_save()
@@ -194,10 +194,10 @@ boost_state boost_copy()
 {
     boost_state s;
     boost::shared_ptr<boost_entity> player(new boost_hero);
-    player->x = state::player->x;
-    player->y = state::player->y;
+    player->x = state::session().player->x;
+    player->y = state::session().player->y;
     s.objects.push_back(player);
-    for (auto i = std::next(state::objects.begin()); i != state::objects.end(); ++i) {
+    for (auto i = std::next(state::session().objects.begin()); i != state::session().objects.end(); ++i) {
         boost::shared_ptr<boost_particle> p(new boost_particle);
         p->x = (*i)->x;
         p->y = (*i)->y;
@@ -208,15 +208,15 @@ boost_state boost_copy()
             p->source = player;
         s.objects.push_back(p);
     }
-    s.level_name = state::level_name;
-    s.level_flags = state::level_flags;
-    s.game_vars = state::game_vars;
-    s.hp = game::hp;
+    s.level_name = game::world().level_name;
+    s.level_flags = game::world().level_flags;
+    s.game_vars = game::world().game_vars;
+    s.hp = game::world().hp;
     s.player = player;
-    s.area_name = state::area_name;
-    s.entered_rooms = game::mini_maps.entered_rooms;
-    s.current_map = game::mini_maps.current_map;
-    s.current_room = game::mini_maps.current_room;
+    s.area_name = game::world().area_name;
+    s.entered_rooms = game::detail::session().mini_maps.entered_rooms;
+    s.current_map = game::detail::session().mini_maps.current_map;
+    s.current_room = game::detail::session().mini_maps.current_room;
     s.snapshot = boost_save(s);
     return s;
 }
@@ -287,7 +287,7 @@ void boost_binary_archive_load(benchmark::State& state)
 void auto_save_to_disk(benchmark::State& state)
 {
     make_game(static_cast<int>(state.range(0)));
-    state::game_name = "Bench";
+    state::session().game_name = "Bench";
     for (auto _ : state)
         game::auto_save();
     report(state, lantrix_save().size());

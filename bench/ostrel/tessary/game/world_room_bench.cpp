@@ -65,10 +65,10 @@ void enter_first_room()
 {
     static world_session session;
     game::end();
-    state::game_over = false;
-    state::game_name = "World Bench";
+    state::session().game_over = false;
+    state::session().game_name = "World Bench";
     game::set_player_class(game::default_player_class());
-    game::hp = game::mhp = 1000000;
+    game::world().hp = game::world().mhp = 1000000;
     game::enter_level("cavern/entrance", 0);
 }
 
@@ -85,7 +85,7 @@ bool is_monster(const ptr<entity>& e)
 int count_live(bool (*kind)(const ptr<entity>&))
 {
     int n = 0;
-    for (const ptr<entity>& e : state::objects)
+    for (const ptr<entity>& e : state::session().objects)
         n += e->alive && kind(e);
     return n;
 }
@@ -93,7 +93,7 @@ int count_live(bool (*kind)(const ptr<entity>&))
 int count_live_monsters(const std::string& name)
 {
     int n = 0;
-    for (const ptr<entity>& e : state::objects) {
+    for (const ptr<entity>& e : state::session().objects) {
         const auto* m = dynamic_cast<const Monster*>(e.get());
         n += e->alive && m && m->get_type_desc().name == name;
     }
@@ -136,7 +136,7 @@ void world_room_step(benchmark::State& bench)
         // is kept as full and she alive, outside the time measured.
         bench.PauseTiming();
         fill_room(random);
-        game::hp = game::mhp;
+        game::world().hp = game::world().mhp;
         bench.ResumeTiming();
         game::update();
     }

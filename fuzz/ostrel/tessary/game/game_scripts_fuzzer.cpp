@@ -56,11 +56,11 @@ bool may_run(const std::string& text)
 void reset_game()
 {
     game::end();
-    game::detail::game_over = false;
-    game::detail::level_name = "fuzz/room";
-    game::detail::level_flags.clear();
-    game::detail::game_vars.clear();
-    game::detail::new_level.clear();
+    game::detail::session().game_over = false;
+    game::world().level_name = "fuzz/room";
+    game::world().level_flags.clear();
+    game::world().game_vars.clear();
+    game::world().new_level.clear();
     game::get_inventory() = Inventory();
 }
 

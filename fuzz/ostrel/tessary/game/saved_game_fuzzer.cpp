@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // itself), which reference counts never free, by design.
     lantrix_test::intended_leaks cycles;
     // A level switch in the steps saves the game, as it does in play.
-    game::detail::auto_save_allowed = true;
+    game::detail::session().auto_save_allowed = true;
     if (game::detail::load_game(game_name)) {
         save_and_load();
         game::load_state_snapshot();

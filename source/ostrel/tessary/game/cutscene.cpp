@@ -20,7 +20,7 @@ void play_scene(const std::string& name, bool test_mode)
     const std::string text = data_files.read_text("cutscenes/" + name + ".txt");
     cutscene::CutsceneInteraction scene(text, test_mode);
     // Balloons of the scene close however it ends.
-    BOOST_SCOPE_EXIT_ALL() { game::speech_bubbles.clear(); };
+    BOOST_SCOPE_EXIT_ALL() { game::world().speech_bubbles.clear(); };
     scene();
     // The scene's end empties the object list and restores the level.
 }
@@ -46,7 +46,7 @@ void settle_game_after_failed_scene(const std::string& name)
 void play_cutscene(const std::string& name, bool test_mode)
 {
     game::disable_auto_save();
-    game::speech_bubbles.clear();
+    game::world().speech_bubbles.clear();
     music::stop();
     try {
         play_scene(name, test_mode);

@@ -21,7 +21,7 @@ const int text_width = 38;
 
 void open_balloon(ptr<entity> speaker, int x, int y, const speak_command& c)
 {
-    game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+    game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
         new speech_bubble(std::move(speaker), x, y, c.text, c.colour, true, ptr<entity>(), 0, {})));
 }
 
@@ -141,7 +141,7 @@ void CutsceneInteraction::run(const story_box_command& c)
 
 void CutsceneInteraction::run(const speak_command& c)
 {
-    game::speech_bubbles.clear();
+    game::world().speech_bubbles.clear();
     if (c.name == "*") {
         open_balloon(ptr<entity>(), 0, 0, c);
         return;
@@ -152,7 +152,7 @@ void CutsceneInteraction::run(const speak_command& c)
 
 void CutsceneInteraction::run(const clear_speech_command&)
 {
-    game::speech_bubbles.clear();
+    game::world().speech_bubbles.clear();
 }
 
 void CutsceneInteraction::run(const wait_speech_command&)

@@ -49,7 +49,7 @@ CutsceneInteraction::~CutsceneInteraction()
 
 int CutsceneInteraction::update()
 {
-    if (Input::get_strike(Input::any_input) && !Input::get(Input::menu) && game::speech_bubbles.empty())
+    if (Input::get_strike(Input::any_input) && !Input::get(Input::menu) && game::world().speech_bubbles.empty())
         skip_until = now() + skip_hint_ms;
     if (Input::get_strike(Input::menu))
         return 1;
@@ -73,7 +73,7 @@ int CutsceneInteraction::update()
 void CutsceneInteraction::advance()
 {
     // Frames of this step glide from the view as it is now.
-    game::set_view(game::view_x, game::view_y);
+    game::set_view(game::world().view_x, game::world().view_y);
     for (;;) {
         if (wait_steps != 0) {
             ++frame_counter;
@@ -81,7 +81,7 @@ void CutsceneInteraction::advance()
             step();
             return;
         }
-        if (waiting_for_speech && !game::speech_bubbles.empty()) {
+        if (waiting_for_speech && !game::world().speech_bubbles.empty()) {
             ++frame_counter;
             step();
             return;
@@ -106,7 +106,7 @@ void CutsceneInteraction::step()
         a->update();
     }
     game::update_speech_bubbles();
-    if (game::speech_bubbles.empty())
+    if (game::world().speech_bubbles.empty())
         waiting_for_speech = false;
 }
 

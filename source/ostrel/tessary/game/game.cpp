@@ -13,30 +13,18 @@
 
 namespace ostrel::tessary::game {
 
-int last_view_x = 0;
-int last_view_y = 0;
-mini_map_data mini_maps;
 
 namespace detail {
 
-std::list<ptr<entity>> objects;
-collidable_list collidable_objects;
-ptr<entity> player;
-int frame = 0;
-boost::shared_ptr<Level> level;
-std::string level_name;
-std::array<int, 16> door_states = {};
-std::map<std::string, int> game_vars;
-std::map<std::string, std::set<int>> level_flags;
-boost::random::mt11213b random_number_generator(5489u);
-std::string new_level;
-int new_entry = 0;
-bool game_over = false;
-bool snapshot_requested = false;
-bool auto_save_allowed = true;
-std::string state_snapshot;
-std::string game_name;
-unsigned objects_generation = 0;
+game_session& session()
+{
+    static game_session running;
+    return running;
+}
+
+
+
+
 
 bool is_object_dead(const ptr<entity>& e)
 {
@@ -45,14 +33,14 @@ bool is_object_dead(const ptr<entity>& e)
 
 bool heroine_listed()
 {
-    return player && player->alive && std::find(objects.begin(), objects.end(), player) != objects.end();
+    return session().player && session().player->alive && std::find(session().objects.begin(), session().objects.end(), session().player) != session().objects.end();
 }
 
 void update_door_states()
 {
-    for (int n = 0; n < static_cast<int>(door_states.size()); ++n)
-        if (door_states[n] > 0 && --door_states[n] == 0 && level)
-            level->play_door_sound(n, Level::close);
+    for (int n = 0; n < static_cast<int>(world().door_states.size()); ++n)
+        if (world().door_states[n] > 0 && --world().door_states[n] == 0 && world().level)
+            world().level->play_door_sound(n, Level::close);
 }
 
 void remove_dead_objects()
@@ -60,13 +48,13 @@ void remove_dead_objects()
     // Taken out of the lists first, released afterwards: an object's
     // destructor may reach the game and must find its lists whole.
     std::list<ptr<entity>> dead;
-    for (auto i = objects.begin(); i != objects.end();) {
+    for (auto i = session().objects.begin(); i != session().objects.end();) {
         const auto next = std::next(i);
         if (is_object_dead(*i))
-            dead.splice(dead.end(), objects, i);
+            dead.splice(dead.end(), session().objects, i);
         i = next;
     }
-    collidable_objects.take_dead(dead);
+    session().collidable_objects.take_dead(dead);
 }
 
 }
@@ -79,7 +67,7 @@ namespace {
 int& door_state(int n)
 {
     OSTREL_ASSERT(n >= 0 && n < 16);
-    return door_states[n];
+    return world().door_states[n];
 }
 
 // Objects of equal z keep the order in which they were added. An object's
@@ -94,13 +82,13 @@ void insert_by_z(std::list<ptr<entity>>& list, const ptr<entity>& e, int z)
 std::vector<ptr<entity>> collidable_objects_in(long long x1, long long y1, long long x2, long long y2,
                                                collidable_list::kind k = collidable_list::every_object)
 {
-    std::vector<ptr<entity>> v = collidable_objects.objects_in(x1, y1, x2, y2, k);
+    std::vector<ptr<entity>> v = session().collidable_objects.objects_in(x1, y1, x2, y2, k);
 #ifndef NDEBUG
     // Checked builds answer every query by a walk over the whole list too: a
     // change of a box that the index was not told of shows here.
-    OSTREL_ASSERT(v == collidable_objects.objects_in_by_walk(x1, y1, x2, y2, k));
+    OSTREL_ASSERT(v == session().collidable_objects.objects_in_by_walk(x1, y1, x2, y2, k));
 #endif
-    OSTREL_ASSERT(v.size() <= collidable_objects.size() && collidable_objects.size() <= objects.size());
+    OSTREL_ASSERT(v.size() <= session().collidable_objects.size() && session().collidable_objects.size() <= session().objects.size());
     return v;
 }
 
@@ -126,20 +114,20 @@ class running_game : public services {
 public:
     void set_area_name(const std::string& name) override { detail::set_area_name(name); }
 
-    int& var(const std::string& name) override { return game_vars[name]; }
+    int& var(const std::string& name) override { return world().game_vars[name]; }
 
-    bool get_level_flag(int n) override { return level_flags[level_name].count(n) != 0; }
+    bool get_level_flag(int n) override { return world().level_flags[world().level_name].count(n) != 0; }
 
     void set_level_flag(int n, bool on) override
     {
-        std::set<int>& flags = level_flags[level_name];
+        std::set<int>& flags = world().level_flags[world().level_name];
         if (on)
             flags.insert(n);
         else
             flags.erase(n);
     }
 
-    boost::shared_ptr<Level> get_level() override { return level; }
+    boost::shared_ptr<Level> get_level() override { return world().level; }
 
     std::vector<ptr<entity>> get_collidable_objects_in(int x1, int y1, int x2, int y2) override
     {
@@ -162,9 +150,9 @@ public:
             log_error("No player class to place the player");
             return;
         }
-        player = installed_player_class.make(x, y, dir);
-        add_object(player);
-        installed_player_class.entered(player);
+        session().player = installed_player_class.make(x, y, dir);
+        add_object(session().player);
+        installed_player_class.entered(session().player);
     }
 
     // The overland walker is not part of the game.
@@ -188,7 +176,7 @@ public:
         detail::draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
     }
 
-    int get_frame() override { return frame; }
+    int get_frame() override { return world().frame; }
 
     int rand(int n) override
     {
@@ -199,7 +187,7 @@ public:
         // decide: for an n dividing 2^31 the factor leaves exactly n values,
         // otherwise it keeps about 32 * n * n of them, enough to make the
         // modulo's bias small.
-        const std::uint64_t w = random_number_generator();
+        const std::uint64_t w = world().random_number_generator();
         std::uint64_t base = std::uint64_t(1) << 31;
         std::uint64_t factor = 2;
         if (base % n == 0) {
@@ -211,12 +199,12 @@ public:
         return static_cast<int>(w / factor % n);
     }
 
-    ptr<entity> get_player() override { return player; }
+    ptr<entity> get_player() override { return session().player; }
 
     std::vector<ptr<entity>> get_objects() override
     {
         std::vector<ptr<entity>> live;
-        std::remove_copy_if(objects.begin(), objects.end(), std::back_inserter(live), is_object_dead);
+        std::remove_copy_if(session().objects.begin(), session().objects.end(), std::back_inserter(live), is_object_dead);
         return live;
     }
 
@@ -226,17 +214,17 @@ public:
         // play or rebuilt after a load: the queries then answer the same
         // either way.
         const int z = e->get_z();
-        insert_by_z(objects, e, z);
+        insert_by_z(session().objects, e, z);
         if (e->is_collidable())
-            collidable_objects.insert_by_z(e, z);
+            session().collidable_objects.insert_by_z(e, z);
     }
 
-    void save_state_snapshot() override { snapshot_requested = true; }
+    void save_state_snapshot() override { world().snapshot_requested = true; }
 
     void queue_level(const std::string& name, int entry) override
     {
-        new_level = name;
-        new_entry = entry;
+        world().new_level = name;
+        world().new_entry = entry;
     }
 
     void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
@@ -274,19 +262,19 @@ void detail::install_services()
 
 bool is_running()
 {
-    return player && !game_over;
+    return session().player && !session().game_over;
 }
 
 void set_view(int x, int y)
 {
-    view_x = last_view_x = x;
-    view_y = last_view_y = y;
+    world().view_x = world().last_view_x = x;
+    world().view_y = world().last_view_y = y;
 }
 
 void move_view(int dx, int dy)
 {
-    view_x += dx;
-    view_y += dy;
+    world().view_x += dx;
+    world().view_y += dy;
 }
 
 void close_door(int n)
@@ -296,62 +284,61 @@ void close_door(int n)
 
 void close_all_doors()
 {
-    door_states.fill(0);
+    world().door_states.fill(0);
 }
 
 void disable_auto_save()
 {
-    auto_save_allowed = false;
+    session().auto_save_allowed = false;
 }
 
 void enable_auto_save()
 {
-    auto_save_allowed = true;
+    session().auto_save_allowed = true;
 }
 
 void set_level(boost::shared_ptr<Level> l)
 {
-    level = std::move(l);
+    world().level = std::move(l);
     // A stage without a level (a cutscene's black one) has no map: the
     // last room's water must not tint what is drawn on it.
-    level_map = level ? level->primary_map : nullptr;
+    world().level_map = world().level ? world().level->primary_map : nullptr;
 }
 
 void clear_level_flags(std::string name)
 {
-    level_flags[name.empty() ? level_name : name].clear();
+    world().level_flags[name.empty() ? world().level_name : name].clear();
 }
-
 
 void clear_objects()
 {
     // Emptied before the objects go: their destructors find empty lists.
     std::list<ptr<entity>> old_objects;
     std::list<ptr<entity>> old_collidable_objects;
-    old_objects.swap(objects);
-    collidable_objects.take_all(old_collidable_objects);
-    ++objects_generation;
+    old_objects.swap(session().objects);
+    session().collidable_objects.take_all(old_collidable_objects);
+    ++session().objects_generation;
 }
 
 void deactivate_objects()
 {
-    for (const ptr<entity>& e : objects)
+    for (const ptr<entity>& e : session().objects)
         e->deactivate();
 }
 
 void end()
 {
-    state_snapshot.clear();
+    session().state_snapshot.clear();
     clear_objects();
-    player = ptr<entity>();
-    game_over = true;
+    session().player = ptr<entity>();
+    session().game_over = true;
     // The next game starts on a clean screen, and shows its area's name
     // even when it begins in the area where this one ended.
-    speech_bubbles.clear();
-    overlay_text.clear();
-    formatted_overlay_text.reset();
-    overlay_text_ticks = 0;
-    area_name.clear();
+    world().speech_bubbles.clear();
+    world().overlay_text.clear();
+    world().formatted_overlay_text.reset();
+    world().overlay_text_ticks = 0;
+    world().area_name.clear();
 }
 
 void set_player_class(const player_class& c)

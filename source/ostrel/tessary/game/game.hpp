@@ -22,11 +22,6 @@ class mini_map_data;
 // scripts (world.hpp). There is one game at a time.
 namespace game {
 
-// The view at the start of the step; frames glide from it to the view.
-extern int last_view_x;
-extern int last_view_y;
-// The rooms seen on every mini map, and the current one.
-extern mini_map_data mini_maps;
 
 // A player exists and the game has not ended.
 bool is_running();

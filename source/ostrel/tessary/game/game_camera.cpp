@@ -10,9 +10,6 @@
 
 namespace ostrel::tessary::game::detail {
 
-tile_box active_zone;
-tile_box outer_active_zone;
-std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
 
 namespace {
 
@@ -39,83 +36,83 @@ int follow(int view, int p, int screen, int slack)
 
 void fix_view()
 {
-    OSTREL_ASSERT(!!player);
-    OSTREL_ASSERT(!!level);
+    OSTREL_ASSERT(!!session().player);
+    OSTREL_ASSERT(!!world().level);
     // The player stays within 80 pixels of the screen's centre across and
     // 120 up and down, and the view inside the level.
-    view_x = follow(view_x, player->get_pixel_x(), 640, 80);
-    view_y = follow(view_y, player->get_pixel_y(), 480, 120);
+    world().view_x = follow(world().view_x, session().player->get_pixel_x(), 640, 80);
+    world().view_y = follow(world().view_y, session().player->get_pixel_y(), 480, 120);
     clamp_view();
     set_active_zone();
 }
 
 void clamp_view()
 {
-    OSTREL_ASSERT(!!level);
-    view_x = middle(0, view_x, std::max(level->primary_map->get_width() - 640, 0));
-    view_y = middle(0, view_y, std::max(level->primary_map->get_height() - 480, 0));
+    OSTREL_ASSERT(!!world().level);
+    world().view_x = middle(0, world().view_x, std::max(world().level->primary_map->get_width() - 640, 0));
+    world().view_y = middle(0, world().view_y, std::max(world().level->primary_map->get_height() - 480, 0));
 }
 
 tile_box calc_active_zone(int margin_x, int margin_y)
 {
-    OSTREL_ASSERT(!!level);
-    const tile_box screen(vec(zone_tile(static_cast<long long>(view_x) - margin_x),
-                              zone_tile(static_cast<long long>(view_y) - margin_y)),
-                          vec(zone_tile(static_cast<long long>(view_x) + margin_x + 640),
-                              zone_tile(static_cast<long long>(view_y) + margin_y + 480)));
-    const TileMap& map = *level->primary_map;
+    OSTREL_ASSERT(!!world().level);
+    const tile_box screen(vec(zone_tile(static_cast<long long>(world().view_x) - margin_x),
+                              zone_tile(static_cast<long long>(world().view_y) - margin_y)),
+                          vec(zone_tile(static_cast<long long>(world().view_x) + margin_x + 640),
+                              zone_tile(static_cast<long long>(world().view_y) + margin_y + 480)));
+    const TileMap& map = *world().level->primary_map;
     return ostrel::intersection(screen, tile_box(vec(0, 0), vec(map.width, map.height)));
 }
 
 void set_active_zone()
 {
     const tile_box zone = calc_active_zone(320, 240);
-    if (zone.is_empty() || zone == active_zone)
+    if (zone.is_empty() || zone == session().active_zone)
         return;
     // Tiles new to the inner zone wait for its next change: only tiles that
     // were inside the previous zone are considered, or all when there was
     // none.
-    const bool first = active_zone.is_empty();
+    const bool first = session().active_zone.is_empty();
     for (int y = zone.min_corner[1]; y < zone.max_corner[1]; ++y)
         for (int x = zone.min_corner[0]; x < zone.max_corner[0]; ++x) {
             const tile_position tile = vec(x, y);
-            if (!first && !active_zone.contains(tile))
+            if (!first && !session().active_zone.contains(tile))
                 continue;
-            if (level->primary_map->get_code(x, y) < 16 || active_tiles.count(tile))
+            if (world().level->primary_map->get_code(x, y) < 16 || session().active_tiles.count(tile))
                 continue;
-            level->activate_tile(x, y);
-            active_tiles.insert(tile);
+            world().level->activate_tile(x, y);
+            session().active_tiles.insert(tile);
         }
-    active_zone = zone;
-    outer_active_zone = calc_active_zone(640, 480);
-    for (auto i = active_tiles.begin(); i != active_tiles.end();)
-        i = outer_active_zone.contains(*i) ? std::next(i) : active_tiles.erase(i);
+    session().active_zone = zone;
+    session().outer_active_zone = calc_active_zone(640, 480);
+    for (auto i = session().active_tiles.begin(); i != session().active_tiles.end();)
+        i = session().outer_active_zone.contains(*i) ? std::next(i) : session().active_tiles.erase(i);
 }
 
 void clear_active_zone()
 {
-    active_zone = outer_active_zone = tile_box(vec(0, 0), vec(0, 0));
-    active_tiles.clear();
+    session().active_zone = session().outer_active_zone = tile_box(vec(0, 0), vec(0, 0));
+    session().active_tiles.clear();
 }
 
 bool is_active(const ptr<entity>& e)
 {
     if (e->is_always_active())
         return true;
-    OSTREL_ASSERT(!!level);
+    OSTREL_ASSERT(!!world().level);
     // In 1/256 pixel, the zone's tiles being 32 pixels; touching is apart.
     const long long left = (e->x - 8LL * e->get_x_offset()) * 32;
     const long long right = left + 8LL * e->get_width() * 32;
     const long long top = (e->y - 8LL * e->get_y_offset()) * 32;
     const long long bottom = top + 8LL * e->get_height() * 32;
     const long long tile = 32 * 256;
-    return left < outer_active_zone.max_corner[0] * tile && right > outer_active_zone.min_corner[0] * tile
-        && top < outer_active_zone.max_corner[1] * tile && bottom > outer_active_zone.min_corner[1] * tile;
+    return left < session().outer_active_zone.max_corner[0] * tile && right > session().outer_active_zone.min_corner[0] * tile
+        && top < session().outer_active_zone.max_corner[1] * tile && bottom > session().outer_active_zone.min_corner[1] * tile;
 }
 
 void fix_music()
 {
-    for (const ptr<entity>& e : objects) {
+    for (const ptr<entity>& e : session().objects) {
         if (!e || is_object_dead(e))
             continue;
         if (const boost::shared_ptr<Sound> song = e->get_music()) {
@@ -123,8 +120,8 @@ void fix_music()
             return;
         }
     }
-    if (level && !level->music.empty())
-        music::play(music::get(level->music));
+    if (world().level && !world().level->music.empty())
+        music::play(music::get(world().level->music));
     else
         music::stop();
 }

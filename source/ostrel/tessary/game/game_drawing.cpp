@@ -20,17 +20,12 @@ namespace ostrel::tessary::game {
 
 namespace detail {
 
-std::string overlay_text;
-boost::scoped_ptr<formatted_text> formatted_overlay_text;
-int overlay_text_ticks = 0;
-int help_overlay_ticks = 0;
-std::string area_name;
 
 void set_area_name(const std::string& name)
 {
-    if (!name.empty() && name != area_name)
+    if (!name.empty() && name != world().area_name)
         set_overlay_text(name, 100);
-    area_name = name;
+    world().area_name = name;
 }
 
 void draw_objects(const view& v)
@@ -92,15 +87,15 @@ void draw_wrapped(int x, int y, Draw draw)
     draw(x, y);
     // Drawings outside any level (cutscene actors before the first level)
     // have nothing to wrap around.
-    if (!level)
+    if (!world().level)
         return;
-    const int w = level->primary_map->get_width() * 256;
-    const int h = level->primary_map->get_height() * 256;
-    if (level->wrap_h)
+    const int w = world().level->primary_map->get_width() * 256;
+    const int h = world().level->primary_map->get_height() * 256;
+    if (world().level->wrap_h)
         draw(x - w, y);
-    if (level->wrap_v) {
+    if (world().level->wrap_v) {
         draw(x, y - h);
-        if (level->wrap_h)
+        if (world().level->wrap_h)
             draw(x - w, y - h);
     }
 }
@@ -122,32 +117,32 @@ void draw_tile_section(const boost::shared_ptr<Tile>& tile, int x, int y, int w)
 
 void draw(const view& v)
 {
-    num_bosses = 0;
+    world().num_bosses = 0;
     {
         const tile_style_modifier grey(var("player_phase") ? tile_mono : 0);
-        if (level) {
+        if (world().level) {
             try {
-                level->draw(v);
+                world().level->draw(v);
             } catch (...) {
                 log_error("Exception caught while drawing level...");
                 throw;
             }
         }
     }
-    mini_maps.draw();
+    session().mini_maps.draw();
     const int s = var("difficulty") == 0 ? 1 : 0;
-    detail::draw_status_bar(16, 16, 0, false, mhp >> s, hp >> s);
-    detail::draw_status_bar(16, 32, 1, false, mmp >> s, mp >> s);
-    draw_spell_slot(frame);
+    detail::draw_status_bar(16, 16, 0, false, world().mhp >> s, world().hp >> s);
+    detail::draw_status_bar(16, 32, 1, false, world().mmp >> s, world().mp >> s);
+    draw_spell_slot(world().frame);
     walk_objects([](const ptr<entity>& e) {
         if (!is_object_dead(e))
             e->draw_fg();
         return true;
     });
-    if (overlay_text_ticks && formatted_overlay_text)
-        formatted_overlay_text->draw(320 - formatted_overlay_text->get_width() / 2,
-                                     240 - formatted_overlay_text->get_height() / 2, 0xFFFFFFFF, -1);
-    if (help_overlay_ticks) {
+    if (world().overlay_text_ticks && world().formatted_overlay_text)
+        world().formatted_overlay_text->draw(320 - world().formatted_overlay_text->get_width() / 2,
+                                     240 - world().formatted_overlay_text->get_height() / 2, 0xFFFFFFFF, -1);
+    if (session().help_overlay_ticks) {
         const formatted_text hint = lay_out_overlay_text("Press F1 for help");
         hint.draw(320 - hint.get_width() / 2, 456, 0xFFFFFFFF, -1);
     }
@@ -241,21 +236,21 @@ void do_draw_subpixel_bar(int x, int y, int w, int h, unsigned int colour)
 
 int get_subpixel_water_level(int x, int min_y, int max_y)
 {
-    if (!level_map || (level && level->overland) || max_y <= min_y)
+    if (!world().level_map || (world().level && world().level->overland) || max_y <= min_y)
         return max_y;
     // Rows of 32 pixels, whatever the tile set; shifts are floor divisions.
     const int last_row = static_cast<int>((static_cast<long long>(max_y) - 1) >> 13);
     for (int row = min_y >> 13; row <= last_row; ++row)
-        if (level_map->get_flags(x >> 13, row) & TileMap::FLAG_WATER)
+        if (world().level_map->get_flags(x >> 13, row) & TileMap::FLAG_WATER)
             return middle(min_y, row * tile_units, max_y);
     return max_y;
 }
 
 void set_overlay_text(const std::string& text, int ticks)
 {
-    overlay_text = text;
-    formatted_overlay_text.reset(new formatted_text(lay_out_overlay_text(text)));
-    overlay_text_ticks = ticks;
+    world().overlay_text = text;
+    world().formatted_overlay_text.reset(new formatted_text(lay_out_overlay_text(text)));
+    world().overlay_text_ticks = ticks;
 }
 
 }

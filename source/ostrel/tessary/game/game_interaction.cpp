@@ -18,7 +18,7 @@ void GameInteraction::draw(int n) const
 int GameInteraction::update()
 {
     run_stage("Exception in game::update...", game::update);
-    return !player || game_over;
+    return !session().player || session().game_over;
 }
 
 namespace game {
@@ -28,7 +28,7 @@ view get_view(int n)
     OSTREL_ASSERT(n >= 0 && n <= 256);
     // In 64 bits: the view times 256 nears the int range on wide levels.
     const auto between = [n](long long last, long long now) { return static_cast<int>(last * 256 + n * (now - last)); };
-    return {between(last_view_x, view_x), between(last_view_y, view_y), frame, n};
+    return {between(world().last_view_x, world().view_x), between(world().last_view_y, world().view_y), world().frame, n};
 }
 
 void run()
@@ -38,7 +38,7 @@ void run()
         screen();
     } catch (const quit_exception&) {
         // Closing the window keeps the game.
-        if (is_running() && auto_save_allowed)
+        if (is_running() && session().auto_save_allowed)
             auto_save();
         throw;
     }

@@ -53,7 +53,7 @@ void use_inventory(const named_item& item)
 void handle_key(int key)
 {
     if (const named_item* item = digit_item(key)) {
-        if (hp != 0)
+        if (world().hp != 0)
             use_inventory(*item);
         return;
     }
@@ -70,7 +70,7 @@ void handle_key(int key)
             free_item_cheat_menu(get_inventory());
         break;
     default:
-        help_overlay_ticks = help_hint_ticks;
+        detail::session().help_overlay_ticks = help_hint_ticks;
         break;
     }
 }
@@ -81,7 +81,7 @@ void read_typed_keys()
 {
     for (int key; (key = Input::read_key()) != -1;) {
         // A speech bubble takes the keys, which are lost, but for help.
-        if (!speech_bubbles.empty() && key != key_f1)
+        if (!world().speech_bubbles.empty() && key != key_f1)
             continue;
         handle_key(key);
     }

@@ -12,13 +12,13 @@ void enter_level(std::string name, int entry)
     // The player's place on the screen, kept across the switch.
     int screen_x = 320;
     int screen_y = 240;
-    if (player) {
-        screen_x = player->get_pixel_x() - view_x;
-        screen_y = player->get_pixel_y() - view_y;
+    if (session().player) {
+        screen_x = session().player->get_pixel_x() - world().view_x;
+        screen_y = session().player->get_pixel_y() - world().view_y;
     }
-    if (level) {
+    if (world().level) {
         try {
-            level->deactivate();
+            world().level->deactivate();
         } catch (...) {
             log_error("Exception deactivating level...");
             throw;
@@ -33,34 +33,34 @@ void enter_level(std::string name, int entry)
         log_error("Exception clearing level...");
         throw;
     }
-    level_name = name;
+    world().level_name = name;
     set_level(::ostrel::tessary::get_level(name));
     close_all_doors();
     // The door the player comes through stands open; a script may name an
     // entry that no door has.
-    if (!level->overland) {
-        if (entry >= 0 && entry < static_cast<int>(door_states.size()))
+    if (!world().level->overland) {
+        if (entry >= 0 && entry < static_cast<int>(world().door_states.size()))
             open_door(entry);
         else
             log_error("Level '%s' has no door %d", name, entry);
     }
     try {
-        level->activate(entry);
+        world().level->activate(entry);
     } catch (...) {
         log_error("Exception activating level...");
         throw;
     }
     // A first level without a spawn for the entry leaves nobody to play.
-    if (!player) {
+    if (!session().player) {
         log_error("No player after entering level '%s'", name);
         end();
         return;
     }
-    view_x = player->get_pixel_x() - screen_x;
-    view_y = player->get_pixel_y() - screen_y;
+    world().view_x = session().player->get_pixel_x() - screen_x;
+    world().view_y = session().player->get_pixel_y() - screen_y;
     fix_view();
-    last_view_x = view_x;
-    last_view_y = view_y;
+    world().last_view_x = world().view_x;
+    world().last_view_y = world().view_y;
 }
 
 }

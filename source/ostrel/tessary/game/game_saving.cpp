@@ -30,7 +30,7 @@ void do_save_state_snapshot()
     // Checked now, so that going back to it cannot fail later.
     try {
         check_state_snapshot(snapshot);
-        state_snapshot = std::move(snapshot);
+        session().state_snapshot = std::move(snapshot);
     } catch (const deserializer::error& e) {
         log_error("State snapshot not taken: %s", e.what());
     }
@@ -58,7 +58,7 @@ bool load_game(const std::string& name)
         end();
         return false;
     }
-    game_name = name;
+    session().game_name = name;
     return true;
 }
 
@@ -68,11 +68,11 @@ using namespace detail;
 
 void auto_save()
 {
-    if (!auto_save_allowed || !player || game_over) {
+    if (!session().auto_save_allowed || !session().player || session().game_over) {
         log_error("Attempt to auto-save game in illegal game state");
         return;
     }
-    if (hp == 0)
+    if (world().hp == 0)
         load_state_snapshot();
     if (!heroine_listed()) {
         log_error("Attempt to auto-save game in illegal game state");
@@ -83,12 +83,12 @@ void auto_save()
         serializer s(stream, savegame_id);
         save_full_game_state(s);
     }
-    write_savegame_file(savegame_path(game_name), stream);
+    write_savegame_file(savegame_path(session().game_name), stream);
 }
 
 void load_state_snapshot()
 {
-    load_snapshot(state_snapshot);
+    load_snapshot(session().state_snapshot);
 }
 
 }

@@ -48,7 +48,7 @@ void game_script::handle_event(event e) const
         handler(context, {});
     }
     // Without a level to go to, the new game is over at once: say why.
-    if (e == new_game && game::detail::new_level.empty())
+    if (e == new_game && game::world().new_level.empty())
         log_error("The new_game event of \"game.txt\" queued no level");
 }
 

@@ -29,8 +29,8 @@ int calculate_volume(long long dx, long long dy, int volume)
 void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume)
 {
     // The ears are the screen's left and right edges at mid height.
-    const long long dx = static_cast<long long>(x) - view_x;
-    const long long dy = static_cast<long long>(y) - view_y - 240;
+    const long long dx = static_cast<long long>(x) - world().view_x;
+    const long long dy = static_cast<long long>(y) - world().view_y - 240;
     const int left = calculate_volume(dx, dy, volume);
     const int right = calculate_volume(dx - 640, dy, volume);
     if (left > 15 || right > 15) {

@@ -5,20 +5,17 @@
 // (state, level switching, camera, drawing, the step, saving) and by their
 // tests; the rest of the engine goes through game.hpp and world.hpp.
 
-#include <array>
 #include <list>
-#include <map>
 #include <set>
 #include <string>
 
-#include <boost/random/mersenne_twister.hpp>
-#include <boost/scoped_ptr.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/font/formatted_text.hpp"
 #include "ostrel/tessary/game/collidable_list.hpp"
 #include "ostrel/tessary/game/entity/entity.hpp"
 #include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/util/geometry/box.hpp"
 #include "ostrel/util/geometry/vector.hpp"
 
@@ -37,56 +34,44 @@ void install_services();
 using tile_box = ostrel::box<int, 2>;
 using tile_position = ostrel::vector<int, 2>;
 
-// Every object of the current level in ascending get_z order, the order of
-// drawing and updating. Linked lists: an insertion during a walk leaves the
-// walk valid.
-extern std::list<ptr<entity>> objects;
-// The list the collision queries search, in the same order: of the objects
-// added since the last load and of the loaded ones, the collidable ones.
-extern collidable_list collidable_objects;
-// Kept after the object has left the lists; null while no game runs.
-extern ptr<entity> player;
-// Logic steps since the game began.
-extern int frame;
-extern boost::shared_ptr<Level> level;
-// Area name, "/", room name: the key of the level's flags.
-extern std::string level_name;
-// Steps left until door n closes; 0 is closed.
-extern std::array<int, 16> door_states;
-extern std::map<std::string, int> game_vars;
-// Per level name, the flag ids set in that level.
-extern std::map<std::string, std::set<int>> level_flags;
-// Seeded once before main; neither seeded again nor saved, so a loaded game
-// does not repeat its numbers.
-extern boost::random::mt11213b random_number_generator;
-// The pending level switch; an empty name is none.
-extern std::string new_level;
-extern int new_entry;
-extern bool game_over;
-extern bool snapshot_requested;
-extern bool auto_save_allowed;
-extern std::string state_snapshot;
-extern std::string game_name;
+// What the running game holds beyond its world (game::world()): its
+// objects, its saving and the zones around the view.
+struct game_session {
+    // Every object of the current level in ascending get_z order, the order
+    // of drawing and updating. Linked lists: an insertion during a walk
+    // leaves the walk valid.
+    std::list<ptr<entity>> objects;
+    // The list the collision queries search, in the same order: of the
+    // objects added since the last load and of the loaded ones, the
+    // collidable ones.
+    collidable_list collidable_objects;
+    // Kept after the object has left the lists; null while no game runs.
+    ptr<entity> player;
+    // Counts the times the object lists were emptied: a walk over them that
+    // runs scripts stops when it changes, its place being gone.
+    unsigned objects_generation = 0;
 
-// The centre overlay text, its layout and the steps left to show it.
-extern std::string overlay_text;
-extern boost::scoped_ptr<formatted_text> formatted_overlay_text;
-extern int overlay_text_ticks;
-// Steps left to show "Press F1 for help".
-extern int help_overlay_ticks;
-// The area name last shown.
-extern std::string area_name;
+    bool game_over = false;
+    bool auto_save_allowed = true;
+    std::string state_snapshot;
+    std::string game_name;
+    // The rooms seen on every mini map, and the current one.
+    mini_map_data mini_maps;
 
-// Tiles of 32 pixels, max corner exclusive: the inner zone, where map tiles
-// are activated, and the outer one, where objects take part in the step.
-extern tile_box active_zone;
-extern tile_box outer_active_zone;
-// The tiles activated and not forgotten since, ordered x first.
-extern std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
+    // Steps left to show "Press F1 for help".
+    int help_overlay_ticks = 0;
 
-// Counts the times the object lists were emptied: a walk over them that
-// runs scripts stops when it changes, its place being gone.
-extern unsigned objects_generation;
+    // Tiles of 32 pixels, max corner exclusive: the inner zone, where map
+    // tiles are activated, and the outer one, where objects take part in the
+    // step.
+    tile_box active_zone;
+    tile_box outer_active_zone;
+    // The tiles activated and not forgotten since, ordered x first.
+    std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
+};
+
+// The one running game's session.
+game_session& session();
 
 // Calls `each` with every object of the list in order, dead ones too, each
 // held while its call runs; an object added after the current one is
@@ -96,10 +81,11 @@ extern unsigned objects_generation;
 template <class Each>
 void walk_objects(Each each)
 {
-    const unsigned generation = objects_generation;
-    for (auto i = objects.begin(); i != objects.end(); ++i) {
+    game_session& s = session();
+    const unsigned generation = s.objects_generation;
+    for (auto i = s.objects.begin(); i != s.objects.end(); ++i) {
         const ptr<entity> e = *i;
-        if (!each(e) || objects_generation != generation)
+        if (!each(e) || s.objects_generation != generation)
             return;
     }
 }

@@ -116,54 +116,54 @@ void make_current(partial_game_state&& state)
 {
     // Emptied first: a walk over the old list learns that it ended.
     clear_objects();
-    objects = std::move(state.objects);
-    frame = state.frame;
-    view_x = state.view_x;
-    view_y = state.view_y;
+    session().objects = std::move(state.objects);
+    world().frame = state.frame;
+    world().view_x = state.view_x;
+    world().view_y = state.view_y;
     get_inventory() = std::move(state.inventory);
-    level_name = std::move(state.level_name);
-    level_flags = std::move(state.level_flags);
-    game_vars = std::move(state.game_vars);
-    door_states = state.door_states;
-    hp = state.hp;
-    mhp = state.mhp;
-    mp = state.mp;
-    mmp = state.mmp;
-    for (const ptr<entity>& e : objects)
+    world().level_name = std::move(state.level_name);
+    world().level_flags = std::move(state.level_flags);
+    world().game_vars = std::move(state.game_vars);
+    world().door_states = state.door_states;
+    world().hp = state.hp;
+    world().mhp = state.mhp;
+    world().mp = state.mp;
+    world().mmp = state.mmp;
+    for (const ptr<entity>& e : session().objects)
         if (e->is_collidable())
-            collidable_objects.push_back(e);
-    player = std::move(state.player);
-    active_tiles = std::move(state.active_tiles);
-    overlay_text = std::move(state.overlay_text);
-    overlay_text_ticks = state.overlay_text_ticks;
+            session().collidable_objects.push_back(e);
+    session().player = std::move(state.player);
+    session().active_tiles = std::move(state.active_tiles);
+    world().overlay_text = std::move(state.overlay_text);
+    world().overlay_text_ticks = state.overlay_text_ticks;
     // Older streams leave the laid-out text alone; with no ticks left it
     // is not shown.
     if (state.version >= overlay_text_version)
-        formatted_overlay_text.reset(state.overlay_layout.release());
-    area_name = std::move(state.area_name);
-    mini_maps = std::move(state.mini_maps);
-    speech_bubbles = std::move(state.speech_bubbles);
+        world().formatted_overlay_text.reset(state.overlay_layout.release());
+    world().area_name = std::move(state.area_name);
+    session().mini_maps = std::move(state.mini_maps);
+    world().speech_bubbles = std::move(state.speech_bubbles);
     set_level(std::move(state.level));
     // A view far outside the level (a damaged file) would overflow the
     // drawing's arithmetic; the camera keeps it inside the level anyway.
     clamp_view();
-    last_view_x = view_x;
-    last_view_y = view_y;
-    active_zone = calc_active_zone(320, 240);
-    outer_active_zone = calc_active_zone(640, 480);
-    new_level.clear();
-    game_over = false;
+    world().last_view_x = world().view_x;
+    world().last_view_y = world().view_y;
+    session().active_zone = calc_active_zone(320, 240);
+    session().outer_active_zone = calc_active_zone(640, 480);
+    world().new_level.clear();
+    session().game_over = false;
 }
 
 }
 
 void save_partial_game_state(serializer& s)
 {
-    s << objects << frame << view_x << view_y << get_inventory() << level_name << level_flags << game_vars;
-    for (const int timer : door_states)
+    s << session().objects << world().frame << world().view_x << world().view_y << get_inventory() << world().level_name << world().level_flags << world().game_vars;
+    for (const int timer : world().door_states)
         s << timer;
-    s << hp << mhp << mp << mmp << player << active_tiles << overlay_text << overlay_text_ticks << area_name
-      << mini_maps << speech_bubbles;
+    s << world().hp << world().mhp << world().mp << world().mmp << session().player << session().active_tiles << world().overlay_text << world().overlay_text_ticks << world().area_name
+      << session().mini_maps << world().speech_bubbles;
 }
 
 void load_partial_game_state(deserializer& d)
@@ -194,7 +194,7 @@ void load_snapshot(const std::string& snapshot)
 void save_full_game_state(serializer& s)
 {
     save_partial_game_state(s);
-    s << state_snapshot;
+    s << session().state_snapshot;
 }
 
 void load_full_game_state(deserializer& d)
@@ -204,7 +204,7 @@ void load_full_game_state(deserializer& d)
     d >> snapshot;
     check_state_snapshot(snapshot);
     make_current(std::move(state));
-    state_snapshot = std::move(snapshot);
+    session().state_snapshot = std::move(snapshot);
 }
 
 }

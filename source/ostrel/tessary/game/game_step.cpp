@@ -53,10 +53,10 @@ void step_object(const ptr<entity>& e)
 void update_objects()
 {
     if (var("player_phase")) {
-        update_entity(player);
+        update_entity(session().player);
         return;
     }
-    const std::size_t most_reached = objects.size() + max_objects_added_per_step;
+    const std::size_t most_reached = session().objects.size() + max_objects_added_per_step;
     std::size_t reached = 0;
     walk_objects([&](const ptr<entity>& e) {
         if (reached++ == most_reached) {
@@ -85,35 +85,35 @@ void save_game()
 bool carry_out_level_switches()
 {
     bool save_put_off = false;
-    for (int switches = 0; !new_level.empty(); ++switches) {
+    for (int switches = 0; !world().new_level.empty(); ++switches) {
         if (switches == max_level_switches_per_step) {
-            log_error("Too many level switches in one step: '%s' not entered", new_level);
-            new_level.clear();
+            log_error("Too many level switches in one step: '%s' not entered", world().new_level);
+            world().new_level.clear();
             break;
         }
         // A heroine who died at life 0 is not missing: the auto-save goes
         // back to the snapshot, where she lives.
-        save_put_off = hp != 0 && !heroine_listed();
+        save_put_off = world().hp != 0 && !heroine_listed();
         if (!save_put_off)
             save_game();
         // At life 0 the auto-save went back to the snapshot, where no switch
         // is pending: the switch belonged to the state left behind.
-        if (new_level.empty())
+        if (world().new_level.empty())
             break;
-        const std::string name = std::exchange(new_level, std::string());
-        run_stage("Exception while entering level...", [&] { enter_level(name, new_entry); });
+        const std::string name = std::exchange(world().new_level, std::string());
+        run_stage("Exception while entering level...", [&] { enter_level(name, world().new_entry); });
     }
     return save_put_off;
 }
 
 void count_down_overlays()
 {
-    if (count_down(overlay_text_ticks)) {
-        overlay_text.clear();
-        formatted_overlay_text.reset();
+    if (count_down(world().overlay_text_ticks)) {
+        world().overlay_text.clear();
+        world().formatted_overlay_text.reset();
     }
-    if (help_overlay_ticks)
-        --help_overlay_ticks;
+    if (session().help_overlay_ticks)
+        --session().help_overlay_ticks;
 }
 
 }
@@ -121,8 +121,8 @@ void count_down_overlays()
 void update()
 {
     count_down_overlays();
-    last_view_x = view_x;
-    last_view_y = view_y;
+    world().last_view_x = world().view_x;
+    world().last_view_y = world().view_y;
     // A door that cannot sound must not stop the game.
     try {
         update_door_states();
@@ -132,14 +132,14 @@ void update()
         log_error("Exception while updating door states...");
     }
     run_stage("Exception in preupdate...", [] {
-        for (const ptr<entity>& e : objects)
+        for (const ptr<entity>& e : session().objects)
             if (!is_object_dead(e))
                 e->preupdate();
     });
     run_stage("Exception while updating entities...", update_objects);
     update_speech_bubbles();
     const bool save_put_off = carry_out_level_switches();
-    if (game_over)
+    if (session().game_over)
         return;
     run_stage("Exception while erasing dead objects...", remove_dead_objects);
     // Once the dead are gone: a saved game brings back every object it
@@ -148,19 +148,19 @@ void update()
         save_game();
     // A frame count loaded from a damaged file may stand at the end of the
     // range.
-    frame = frame == INT_MAX ? 0 : frame + 1;
+    world().frame = world().frame == INT_MAX ? 0 : world().frame + 1;
     run_stage("Exception in fix_view...", fix_view);
     run_stage("Exception in fix_music...", fix_music);
     // Never of a dead heroine, nor of a game without her: the snapshot waits
     // for a step with her alive in the room.
-    if (snapshot_requested && hp != 0 && heroine_listed()) {
+    if (world().snapshot_requested && world().hp != 0 && heroine_listed()) {
         run_stage("Exception saving game snapshot...", do_save_state_snapshot);
-        snapshot_requested = false;
+        world().snapshot_requested = false;
     }
-    if (hp != 0 && speech_bubbles.empty())
+    if (world().hp != 0 && world().speech_bubbles.empty())
         open_requested_menus();
     read_typed_keys();
-    if (hp == 0 && Input::get_strike(Input::any_input))
+    if (world().hp == 0 && Input::get_strike(Input::any_input))
         death_menu();
 }
 

@@ -25,7 +25,7 @@ void game_var_cheat0(const std::string&) {}
 void game_var_cheat()
 {
     menu lines(0);
-    for (const auto& variable : game::detail::game_vars)
+    for (const auto& variable : game::world().game_vars)
         lines.add_item(new dynamic_text_menu_item(boost::bind(game_var_cheat1, variable.first),
                                                   boost::bind(game_var_cheat0, variable.first),
                                                   dynamic_text_menu_item::true_function,

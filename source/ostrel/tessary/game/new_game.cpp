@@ -25,31 +25,31 @@ const int new_game_help_hint_ticks = 128;
 
 void detail::begin_new_game(const new_game_settings& settings, const game_script& script)
 {
-    new_level.clear();
-    game_vars.clear();
-    level_flags.clear();
+    world().new_level.clear();
+    world().game_vars.clear();
+    world().level_flags.clear();
     get_inventory() = Inventory();
-    frame = 0;
-    game_over = false;
+    world().frame = 0;
+    session().game_over = false;
     // The handler reads both; "chapter" is the menu's index from 0 here.
     var("difficulty") = settings.difficulty;
     var("chapter") = settings.chapter;
     script.handle_event(game_script::new_game);
     // The handler set the maxima.
-    hp = mhp;
-    mp = mmp;
+    world().hp = world().mhp;
+    world().mp = world().mmp;
 
-    if (new_level.empty()) {
-        game_over = true;
+    if (world().new_level.empty()) {
+        session().game_over = true;
         return;
     }
     std::string first_level;
-    first_level.swap(new_level);
+    first_level.swap(world().new_level);
     // Entered directly: there is no game yet that an auto-save could keep.
-    enter_level(first_level, new_entry);
+    enter_level(first_level, world().new_entry);
     do_save_state_snapshot();
-    snapshot_requested = false;
-    help_overlay_ticks = new_game_help_hint_ticks;
+    world().snapshot_requested = false;
+    session().help_overlay_ticks = new_game_help_hint_ticks;
 }
 
 namespace {
@@ -60,9 +60,9 @@ void start_new_game()
 {
     // Nothing of an earlier game may show on the new game's mini map, and
     // the dialog starts on an empty name.
-    mini_maps = mini_map_data();
-    game_name.clear();
-    const std::optional<new_game_settings> settings = ask_new_game_settings(game_name);
+    session().mini_maps = mini_map_data();
+    session().game_name.clear();
+    const std::optional<new_game_settings> settings = ask_new_game_settings(session().game_name);
     if (settings)
         begin_new_game(*settings, *singleton_helper<game_script>::get_ptr());
 }

@@ -9,6 +9,7 @@
 #include "ostrel/tessary/game/entity/inventory_object.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/inventory_menus.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
@@ -195,8 +196,8 @@ const std::vector<script_built_in>& game_script_built_ins()
         {"div_round", 2, 2, [](const arguments& args) { return value(div_round(args[0].to_int(), args[1].to_int())); }},
         {"save_game_state", 0, 0,
          [](const arguments&) {
-             game::hp = game::mhp;
-             game::mp = game::mmp;
+             game::world().hp = game::world().mhp;
+             game::world().mp = game::world().mmp;
              game::save_state_snapshot();
              return value(0);
          }},
@@ -214,8 +215,8 @@ const std::vector<script_built_in>& game_script_built_ins()
              game::end();
              return value(0);
          }},
-        {"mmp", 0, 0, [](const arguments&) { return value(game::mmp); }, [](value v) { return value(game::mmp = v.to_int()); }},
-        {"mhp", 0, 0, [](const arguments&) { return value(game::mhp); }, [](value v) { return value(game::mhp = v.to_int()); }},
+        {"mmp", 0, 0, [](const arguments&) { return value(game::world().mmp); }, [](value v) { return value(game::world().mmp = v.to_int()); }},
+        {"mhp", 0, 0, [](const arguments&) { return value(game::world().mhp); }, [](value v) { return value(game::world().mhp = v.to_int()); }},
         {"create_corpse", 7, 7,
          [](const arguments& args) {
              return added(ptr<entity>(new Corpse(args[0].to_int(), args[1].to_int(), args[3].to_int(), args[4].to_int(),
@@ -273,7 +274,7 @@ const std::vector<script_built_in>& game_script_built_ins()
          }},
         {"set_room", 2, 2,
          [](const arguments& args) {
-             game::mini_maps.set_room(args[0].to_string(), args[1].to_int());
+             game::detail::session().mini_maps.set_room(args[0].to_string(), args[1].to_int());
              return value(0);
          }},
         {"buy_menu", 1, no_upper_bound,

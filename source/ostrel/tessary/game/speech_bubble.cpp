@@ -96,7 +96,7 @@ void draw_balloon(int x, int y, int w, int h, int placement)
 
 void remove_first(const speech_bubble* bubble)
 {
-    auto& list = game::speech_bubbles;
+    auto& list = game::world().speech_bubbles;
     const auto found = std::find_if(list.begin(), list.end(),
                                     [bubble](const boost::shared_ptr<speech_bubble>& b) { return b.get() == bubble; });
     if (found != list.end())
@@ -242,9 +242,9 @@ void update_speech_bubbles()
 {
     // The copy keeps every bubble alive through its own update, also when
     // it leaves the list or a target's handler empties it.
-    const std::vector<boost::shared_ptr<speech_bubble>> pass = speech_bubbles;
+    const std::vector<boost::shared_ptr<speech_bubble>> pass = world().speech_bubbles;
     for (const boost::shared_ptr<speech_bubble>& bubble : pass) {
-        if (std::find(speech_bubbles.begin(), speech_bubbles.end(), bubble) == speech_bubbles.end())
+        if (std::find(world().speech_bubbles.begin(), world().speech_bubbles.end(), bubble) == world().speech_bubbles.end())
             continue;
         if (bubble->update() == -1)
             remove_first(bubble.get());
@@ -259,13 +259,13 @@ void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int
     // Made before the open balloons go, so that a failure leaves them open.
     const boost::shared_ptr<speech_bubble> bubble(
         new speech_bubble(speaker, 0, 0, text, colour, false, notify_target, notify_code, choices));
-    speech_bubbles.clear();
-    speech_bubbles.push_back(bubble);
+    world().speech_bubbles.clear();
+    world().speech_bubbles.push_back(bubble);
 }
 
 void draw_speech_bubbles(const view& v)
 {
-    for (const boost::shared_ptr<speech_bubble>& bubble : speech_bubbles)
+    for (const boost::shared_ptr<speech_bubble>& bubble : world().speech_bubbles)
         bubble->draw(v);
 }
 

@@ -18,7 +18,7 @@ class serializer;
 // A speech balloon over the level: a text typed out one character per step,
 // pointing with its tail at its speaker (centred on the screen without one),
 // optionally ending in a menu of answers. When it closes it leaves
-// game::speech_bubbles and tells its notify target the chosen answer, or -1
+// game::world().speech_bubbles and tells its notify target the chosen answer, or -1
 // when it was cancelled. Held through boost::shared_ptr and saved with the
 // game as its own fields only, with no object number or class id.
 class speech_bubble {
@@ -36,7 +36,7 @@ public:
     void save(serializer& s) const;
 
     // One logic step: 0 while open; 1 on the step on which it closed, after
-    // it left game::speech_bubbles and told its target; -1, changing
+    // it left game::world().speech_bubbles and told its target; -1, changing
     // nothing, when its speaker is dead.
     int update();
     // The frame, the text typed so far and, once typed, the answers.

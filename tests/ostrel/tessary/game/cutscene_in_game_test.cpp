@@ -49,11 +49,11 @@ protected:
                                       "room yard:\n    layer scene_room primary\n");
         for (const char* suffix : {"", ".bak"})
             boost::filesystem::remove(saved_file() + suffix);
-        state::game_name = "Scene Test";
+        state::session().game_name = "Scene Test";
         game::get_inventory() = Inventory();
-        game::hp = game::mhp = 10;
+        game::world().hp = game::world().mhp = 10;
         game::enter_level(room("den"), 1);
-        state::state_snapshot = state::make_state_snapshot();
+        state::session().state_snapshot = state::make_state_snapshot();
         game::enable_auto_save();
     }
 
@@ -101,13 +101,13 @@ TEST_F(scene_in_game, a_scene_from_an_update_that_queues_a_room_is_saved_in_that
     };
     game::add_object(teller);
     game::update();
-    ASSERT_EQ(state::level_name, room("yard"));
+    ASSERT_EQ(game::world().level_name, room("yard"));
     ASSERT_TRUE(boost::filesystem::exists(saved_file())) << "saved once the room was entered";
     EXPECT_FALSE(boost::filesystem::exists(saved_file() + ".bak")) << "not saved before, without her";
 
     game::end();
     ASSERT_TRUE(state::load_game("Scene Test"));
-    EXPECT_EQ(state::level_name, room("yard"));
+    EXPECT_EQ(game::world().level_name, room("yard"));
     EXPECT_EQ(game::var("tale_told"), 1) << "what the scene made happen is saved";
     const ptr<game_thing> heroine(dynamic_cast<game_thing*>(game::get_player().get()));
     ASSERT_TRUE(heroine);

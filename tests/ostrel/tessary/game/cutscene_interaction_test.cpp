@@ -50,8 +50,8 @@ TEST_F(cutscene_screen, making_it_empties_the_stage_and_ending_it_restores_the_l
     {
         CutsceneInteraction scene("create a 0 0 actors 0\n", false);
         EXPECT_FALSE(game::get_level());
-        EXPECT_EQ(game::view_x, 0);
-        EXPECT_EQ(game::last_view_y, 0);
+        EXPECT_EQ(game::world().view_x, 0);
+        EXPECT_EQ(game::world().last_view_y, 0);
         EXPECT_TRUE(game::get_objects().empty());
         update(scene);
         EXPECT_EQ(actors(), lines{"0 at (0, 0)"});
@@ -172,16 +172,16 @@ TEST_F(cutscene_screen, the_view_scrolls_each_step_and_a_set_view_jumps)
 {
     CutsceneInteraction scene("set_scroll 2 0\nadvance 50\nset_view 300 10\nadvance 1\n", false);
     update(scene);
-    EXPECT_EQ(game::last_view_x, 0);
-    EXPECT_EQ(game::view_x, 2);
+    EXPECT_EQ(game::world().last_view_x, 0);
+    EXPECT_EQ(game::world().view_x, 2);
     for (int i = 1; i < 50; ++i)
         update(scene);
-    EXPECT_EQ(game::last_view_x, 98);
-    EXPECT_EQ(game::view_x, 100);
+    EXPECT_EQ(game::world().last_view_x, 98);
+    EXPECT_EQ(game::world().view_x, 100);
     update(scene);
-    EXPECT_EQ(game::last_view_x, 300);
-    EXPECT_EQ(game::view_x, 302);
-    EXPECT_EQ(game::view_y, 10);
+    EXPECT_EQ(game::world().last_view_x, 300);
+    EXPECT_EQ(game::world().view_x, 302);
+    EXPECT_EQ(game::world().view_y, 10);
 }
 
 TEST_F(cutscene_screen, a_set_scroll_without_dy_changes_only_the_horizontal_scroll)
@@ -199,11 +199,11 @@ TEST_F(cutscene_screen, a_level_line_sets_the_stage_the_view_and_closes_the_door
         "level " + hall() + "\nadvance 1\nlevel " + hall() + " 7 8\nadvance 1\nno_level\nadvance 1\n", false);
     update(scene);
     EXPECT_EQ(game::get_level(), get_level(hall()));
-    EXPECT_EQ(game::view_x, 0);
+    EXPECT_EQ(game::world().view_x, 0);
     EXPECT_FALSE(game::is_door_open(3));
     update(scene);
-    EXPECT_EQ(game::last_view_x, 7);
-    EXPECT_EQ(game::last_view_y, 8);
+    EXPECT_EQ(game::world().last_view_x, 7);
+    EXPECT_EQ(game::world().last_view_y, 8);
     update(scene);
     EXPECT_FALSE(game::get_level());
 }
@@ -219,7 +219,7 @@ TEST_F(cutscene_screen, a_level_key_that_names_no_room_is_logged_and_leaves_no_l
     EXPECT_EQ(logged_lines([&] { update(scene); }),
               (lines{"Level does not exist: 'nowhere'", "'level' shows no level: Level does not exist: 'nowhere'"}));
     EXPECT_FALSE(game::get_level());
-    EXPECT_EQ(game::view_x, 5);
+    EXPECT_EQ(game::world().view_x, 5);
     EXPECT_EQ(logged_lines([&] { update(scene); }),
               lines{"'level' shows no level: Room not found in area: 'cellar'"});
     EXPECT_FALSE(game::get_level());
@@ -229,7 +229,7 @@ TEST_F(cutscene_screen, a_level_key_that_names_no_room_is_logged_and_leaves_no_l
     EXPECT_EQ(logged_lines([&] { update(scene); }),
               lines{"'level' shows no level: areas/no_such_area.txt: file not found"});
     EXPECT_FALSE(game::get_level());
-    EXPECT_EQ(game::view_x, 3);
+    EXPECT_EQ(game::world().view_x, 3);
     EXPECT_FALSE(scene.is_finished());
 }
 
@@ -249,7 +249,7 @@ TEST_F(cutscene_screen, a_script_waiting_for_speech_reads_on_once_a_step_ends_wi
         bool open_after_last_step = true;
         while (update(scene) == 0 && ++updates < 1000) {
             EXPECT_TRUE(scene.get_text_lines().empty()) << "update " << updates;
-            open_after_last_step = !game::speech_bubbles.empty();
+            open_after_last_step = !game::world().speech_bubbles.empty();
             if (open_after_last_step && updates > 1) {
                 EXPECT_TRUE(scene.is_waiting_for_speech()) << "update " << updates;
             }
@@ -277,21 +277,21 @@ TEST_F(cutscene_screen, speak_closes_every_balloon_then_opens_one_per_actor_of_t
                               "speak * ff [centre]\nspeak nobody ff [x]\nadvance 1\n",
                               false);
     update(scene);
-    EXPECT_EQ(game::speech_bubbles.size(), 2u);
+    EXPECT_EQ(game::world().speech_bubbles.size(), 2u);
     update(scene);
     // The speaker died: its balloon is dropped.
-    EXPECT_EQ(game::speech_bubbles.size(), 0u);
+    EXPECT_EQ(game::world().speech_bubbles.size(), 0u);
     EXPECT_EQ(logged_lines([&] { update(scene); }), lines{});
-    EXPECT_EQ(game::speech_bubbles.size(), 0u);
+    EXPECT_EQ(game::world().speech_bubbles.size(), 0u);
     EXPECT_EQ(logged_lines([&] { update(scene); }), lines{"Entity identifier not found: 'nobody'"});
-    EXPECT_EQ(game::speech_bubbles.size(), 0u);
+    EXPECT_EQ(game::world().speech_bubbles.size(), 0u);
 }
 
 TEST_F(cutscene_screen, a_balloon_points_from_its_actors_hot_spot)
 {
     CutsceneInteraction scene("create a 0 0 actors 0\nset_hot_spot a 16 -4\nspeak a ff [Hi]\n", false);
     update(scene);
-    ASSERT_EQ(game::speech_bubbles.size(), 1u);
+    ASSERT_EQ(game::world().speech_bubbles.size(), 1u);
     // The same balloon opened by hand for the same speaker and offset.
     const speech_bubble expected(scene.first("a"), 16, -4, "Hi", 0xff, true, ptr<entity>(), 0, {});
     scene.next();
@@ -299,7 +299,7 @@ TEST_F(cutscene_screen, a_balloon_points_from_its_actors_hot_spot)
     expected.draw(game::view{0, 0, 0, 0});
     const auto wanted = lantrix_test::screen_area(0, 0, 640, 240);
     display::draw_bar(0, 0, 640, 480, 0x123456);
-    game::speech_bubbles.front()->draw(game::view{0, 0, 0, 0});
+    game::world().speech_bubbles.front()->draw(game::view{0, 0, 0, 0});
     EXPECT_EQ(lantrix_test::screen_area(0, 0, 640, 240), wanted);
 }
 
@@ -393,7 +393,7 @@ TEST_F(cutscene_screen, no_hint_while_the_menu_input_is_held_or_a_balloon_is_ope
         EXPECT_FALSE(hint_shown(scene));
         update(scene, {-left});
     }
-    game::speech_bubbles.clear();
+    game::world().speech_bubbles.clear();
     {
         CutsceneInteraction scene("advance 1000\n", true);
         update(scene);
@@ -426,7 +426,7 @@ TEST_F(cutscene_screen, the_menu_input_ends_the_scene_in_that_step)
         EXPECT_EQ(update(scene, {menu_key}), 1);
         EXPECT_EQ(scene.get_frame_counter(), frames);
         update(scene, {-menu_key});
-        game::speech_bubbles.clear();
+        game::world().speech_bubbles.clear();
     }
 }
 
@@ -443,7 +443,7 @@ TEST_F(cutscene_screen, in_test_mode_jump_pauses_and_fire_plays_the_script_again
     // Paused: nothing moves.
     update(scene);
     EXPECT_EQ(scene.get_frame_counter(), 2);
-    EXPECT_EQ(game::view_x, 2);
+    EXPECT_EQ(game::world().view_x, 2);
 
     update(scene, {fire});
     EXPECT_TRUE(actors().empty());
@@ -454,7 +454,7 @@ TEST_F(cutscene_screen, in_test_mode_jump_pauses_and_fire_plays_the_script_again
     EXPECT_FALSE(scene.is_finished());
     EXPECT_TRUE(scene.is_paused());
     // The view stays as the script left it.
-    EXPECT_EQ(game::view_x, 2);
+    EXPECT_EQ(game::world().view_x, 2);
 
     update(scene, {-fire, jump});
     EXPECT_FALSE(scene.is_paused());

@@ -72,7 +72,7 @@ protected:
 
     void TearDown() override
     {
-        ostrel::tessary::game::speech_bubbles.clear();
+        ostrel::tessary::game::world().speech_bubbles.clear();
         lantrix_test::reset_game();
         ostrel::tessary::set_screen_platform(&platform);
         tiled_window_fixture::TearDown();

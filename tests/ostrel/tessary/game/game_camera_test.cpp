@@ -37,7 +37,7 @@ protected:
                                      "on map_code 0x05: $c05 = $c05 + 1\n"
                                      "room wide:\n    layer camera_wide primary\n    music castle\n"
                                      "room narrow:\n    layer camera_narrow primary\n");
-        game::detail::player = player;
+        game::detail::session().player = player;
     }
 
     // Places the player at a pixel position.
@@ -61,11 +61,11 @@ TEST_F(camera, the_player_may_move_80_pixels_across_and_120_up_and_down_from_the
         {1000 + 240, 1000 + 120, 1000, 1000}, {1000 + 239, 1000 + 119, 999, 999},
     };
     for (const auto& r : rows) {
-        game::view_x = game::view_y = 1000;
+        game::world().view_x = game::world().view_y = 1000;
         place_player(r.px, r.py);
         game::detail::fix_view();
-        EXPECT_EQ(game::view_x, r.view_x) << r.px;
-        EXPECT_EQ(game::view_y, r.view_y) << r.py;
+        EXPECT_EQ(game::world().view_x, r.view_x) << r.px;
+        EXPECT_EQ(game::world().view_y, r.view_y) << r.py;
     }
 }
 
@@ -74,17 +74,17 @@ TEST_F(camera, the_view_stays_inside_the_level)
     enter(area, "wide");
     place_player(2550, 1910);
     game::detail::fix_view();
-    EXPECT_EQ(game::view_x, 2560 - 640);
-    EXPECT_EQ(game::view_y, 1920 - 480);
+    EXPECT_EQ(game::world().view_x, 2560 - 640);
+    EXPECT_EQ(game::world().view_y, 1920 - 480);
     place_player(-100, -100);
     game::detail::fix_view();
-    EXPECT_EQ(game::view_x, 0);
-    EXPECT_EQ(game::view_y, 0);
+    EXPECT_EQ(game::world().view_x, 0);
+    EXPECT_EQ(game::world().view_y, 0);
     enter(area, "narrow");
     place_player(300, 250);
     game::detail::fix_view();
-    EXPECT_EQ(game::view_x, 0);
-    EXPECT_EQ(game::view_y, 0);
+    EXPECT_EQ(game::world().view_x, 0);
+    EXPECT_EQ(game::world().view_y, 0);
 }
 
 TEST_F(camera, zones_at_the_corner_and_away_from_the_edges)
@@ -92,12 +92,12 @@ TEST_F(camera, zones_at_the_corner_and_away_from_the_edges)
     enter(area, "wide");
     EXPECT_EQ(game::detail::calc_active_zone(320, 240), tile_box(vec(0, 0), vec(30, 22)));
     EXPECT_EQ(game::detail::calc_active_zone(640, 480), tile_box(vec(0, 0), vec(40, 30)));
-    game::view_x = 700;
-    game::view_y = 500;
+    game::world().view_x = 700;
+    game::world().view_y = 500;
     EXPECT_EQ(game::detail::calc_active_zone(320, 240), tile_box(vec(11, 8), vec(51, 38)));
     EXPECT_EQ(game::detail::calc_active_zone(640, 480), tile_box(vec(1, 0), vec(61, 45)));
     // Left of the level the division floors: the empty zone ends at -1.
-    game::view_x = -641;
+    game::world().view_x = -641;
     EXPECT_EQ(game::detail::calc_active_zone(0, 0).max_corner, vec(-1, 30));
 }
 
@@ -109,9 +109,9 @@ TEST_F(camera, a_new_zone_activates_every_tile_with_a_code_of_16_or_more)
     EXPECT_EQ(game::var("c20"), 1);
     EXPECT_EQ(game::var("c05"), 0);
     EXPECT_EQ(game::var("c21"), 0);
-    EXPECT_EQ(game::detail::active_tiles.count(vec(2, 2)), 1u);
-    EXPECT_EQ(game::detail::active_zone, tile_box(vec(0, 0), vec(30, 22)));
-    EXPECT_EQ(game::detail::outer_active_zone, tile_box(vec(0, 0), vec(40, 30)));
+    EXPECT_EQ(game::detail::session().active_tiles.count(vec(2, 2)), 1u);
+    EXPECT_EQ(game::detail::session().active_zone, tile_box(vec(0, 0), vec(30, 22)));
+    EXPECT_EQ(game::detail::session().outer_active_zone, tile_box(vec(0, 0), vec(40, 30)));
     // An unchanged zone activates nothing more.
     game::detail::fix_view();
     EXPECT_EQ(game::var("c20"), 1);
@@ -124,10 +124,10 @@ TEST_F(camera, tiles_entering_the_zone_wait_for_its_next_change)
     game::detail::fix_view();
     EXPECT_EQ(game::var("c20"), 1);
     // One tile right: column 30 enters the zone but is passed over.
-    game::view_x = 32;
+    game::world().view_x = 32;
     game::detail::set_active_zone();
     EXPECT_EQ(game::var("c20"), 1);
-    game::view_x = 64;
+    game::world().view_x = 64;
     game::detail::set_active_zone();
     EXPECT_EQ(game::var("c20"), 2);
 }
@@ -140,14 +140,14 @@ TEST_F(camera, a_tile_that_left_the_outer_zone_is_activated_again)
     EXPECT_EQ(game::var("c20"), 1);
     // Far right: tile (2, 2) leaves the outer zone and is forgotten.
     for (int x : {1300, 1332}) {
-        game::view_x = x;
+        game::world().view_x = x;
         game::detail::set_active_zone();
     }
-    EXPECT_EQ(game::detail::active_tiles.count(vec(2, 2)), 0u);
+    EXPECT_EQ(game::detail::session().active_tiles.count(vec(2, 2)), 0u);
     // Back: the first zone has nothing in common with the last, the next
     // one activates the tile again.
     for (int x : {0, 32}) {
-        game::view_x = x;
+        game::world().view_x = x;
         game::detail::set_active_zone();
     }
     EXPECT_EQ(game::var("c20"), 2);
@@ -159,9 +159,9 @@ TEST_F(camera, clearing_empties_the_zones_and_the_tiles)
     place_player(320, 240);
     game::detail::fix_view();
     game::detail::clear_active_zone();
-    EXPECT_TRUE(game::detail::active_tiles.empty());
-    EXPECT_EQ(game::detail::active_zone, tile_box(vec(0, 0), vec(0, 0)));
-    EXPECT_EQ(game::detail::outer_active_zone, tile_box(vec(0, 0), vec(0, 0)));
+    EXPECT_TRUE(game::detail::session().active_tiles.empty());
+    EXPECT_EQ(game::detail::session().active_zone, tile_box(vec(0, 0), vec(0, 0)));
+    EXPECT_EQ(game::detail::session().outer_active_zone, tile_box(vec(0, 0), vec(0, 0)));
     game::detail::set_active_zone();
     EXPECT_EQ(game::var("c20"), 2);
 }
@@ -169,8 +169,8 @@ TEST_F(camera, clearing_empties_the_zones_and_the_tiles)
 TEST_F(camera, objects_overlapping_the_outer_zone_are_active)
 {
     enter(area, "wide");
-    game::view_x = 700;
-    game::view_y = 500;
+    game::world().view_x = 700;
+    game::world().view_y = 500;
     game::detail::set_active_zone();
     // The outer zone starts at tile column 1, pixel 32.
     const struct {

@@ -144,10 +144,10 @@ TEST_F(game_drawing, lengths_below_16_and_fills_outside_the_bar_keep_to_the_smal
 
 TEST_F(game_drawing, life_and_mana_bars_are_halved_on_the_easy_difficulty)
 {
-    game::hp = 7;
-    game::mhp = 64;
-    game::mp = 8;
-    game::mmp = 40;
+    game::world().hp = 7;
+    game::world().mhp = 64;
+    game::world().mp = 8;
+    game::world().mmp = 40;
     game::var("difficulty") = 0;
     game::draw(game::view{0, 0, 0, 0});
     // 3 of 32: the right cap's last column at 16 + 33 + 15.
@@ -164,8 +164,8 @@ TEST_F(game_drawing, life_and_mana_bars_are_halved_on_the_easy_difficulty)
 TEST_F(game_drawing, a_mini_map_whose_picture_does_not_decode_is_logged_and_the_frame_draws_on)
 {
     lantrix_test::add_data_files({{"minimaps/drawing_damaged.bmp", "BM"}, {"minimaps/drawing_damaged.txt", "0 0 1 1"}});
-    game::mini_maps.set_room("drawing_damaged", 0);
-    game::hp = game::mhp = 16;
+    game::detail::session().mini_maps.set_room("drawing_damaged", 0);
+    game::world().hp = game::world().mhp = 16;
     std::vector<std::string> log;
     EXPECT_NO_THROW(log = lantrix_test::logged_lines([] { game::draw(game::view{0, 0, 0, 0}); }));
     const std::string said = "Mini map 'drawing_damaged' is left out: 'minimaps/drawing_damaged.bmp': ";
@@ -236,7 +236,7 @@ TEST_F(game_drawing, without_a_level_nothing_is_under_water)
 {
     enter(area, "water");
     game::set_level(boost::shared_ptr<Level>());
-    EXPECT_EQ(game::level_map, nullptr);
+    EXPECT_EQ(game::world().level_map, nullptr);
     EXPECT_EQ(game::get_subpixel_water_level(40 * 256, 0, 200 * 256), 200 * 256);
     game::draw_subpixel_bitmap(game::view{0, 0, 0, 0}, TileSequenceId("sprites", 0, 0), 32 * 256, 48 * 256, 0, 0,
                                255);
@@ -264,25 +264,25 @@ TEST_F(game_drawing, wrapping_levels_repeat_drawings_left_and_up)
 TEST_F(game_drawing, the_area_name_shows_when_it_changes)
 {
     game::set_area_name("Keep");
-    EXPECT_EQ(game::detail::overlay_text, "Keep");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 100);
-    game::detail::overlay_text_ticks = 5;
+    EXPECT_EQ(game::world().overlay_text, "Keep");
+    EXPECT_EQ(game::world().overlay_text_ticks, 100);
+    game::world().overlay_text_ticks = 5;
     game::set_area_name("Keep");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 5);
+    EXPECT_EQ(game::world().overlay_text_ticks, 5);
     game::set_area_name("");
-    EXPECT_EQ(game::detail::area_name, "");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 5);
+    EXPECT_EQ(game::world().area_name, "");
+    EXPECT_EQ(game::world().overlay_text_ticks, 5);
     game::set_area_name("Keep");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 100);
+    EXPECT_EQ(game::world().overlay_text_ticks, 100);
 }
 
 TEST_F(game_drawing, a_script_shows_an_overlay_text_for_100_steps_unless_it_says)
 {
     lantrix_test::run_game_script("set_overlay_text(\"Bridge\")\n");
-    EXPECT_EQ(game::detail::overlay_text, "Bridge");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 100);
+    EXPECT_EQ(game::world().overlay_text, "Bridge");
+    EXPECT_EQ(game::world().overlay_text_ticks, 100);
     lantrix_test::run_game_script("set_overlay_text(\"Gate\", 7)\n");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 7);
+    EXPECT_EQ(game::world().overlay_text_ticks, 7);
 }
 
 // The box around the light pixels of the screen (white text on the dark
@@ -314,10 +314,10 @@ TEST_F(game_drawing, overlay_text_is_centred_and_the_help_hint_at_the_bottom)
 {
     game::set_overlay_text("Chapter", 10);
     game::draw(game::view{0, 0, 0, 0});
-    const formatted_text& overlay = *game::detail::formatted_overlay_text;
+    const formatted_text& overlay = *game::world().formatted_overlay_text;
     expect_within(light_box(), overlay, 320 - overlay.get_width() / 2, 240 - overlay.get_height() / 2);
-    game::detail::overlay_text_ticks = 0;
-    game::detail::help_overlay_ticks = 1;
+    game::world().overlay_text_ticks = 0;
+    game::detail::session().help_overlay_ticks = 1;
     display::draw_bar(0, 0, 640, 480, background);
     game::draw(game::view{0, 0, 0, 0});
     const formatted_text hint("Press F1 for help", 600, get_font("VeraSeBd.ttf", 16));
@@ -364,7 +364,7 @@ TEST_F(spell_slot, shows_the_worn_spell_at_16_48_animated_by_the_games_frame)
 {
     wear("SPELL_LIGHT");
     for (int frame = 0; frame < 3; ++frame) {
-        game::detail::frame = frame;
+        game::world().frame = frame;
         game::draw(game::view{0, 0, 0, 0});
         const unsigned int colour = lantrix_test::spell_colours[frame % 2];
         EXPECT_EQ(slot_halves(), (std::vector<unsigned int>{colour, colour, colour, colour})) << frame;
@@ -427,10 +427,10 @@ TEST_F(game_frame, shows_the_room_its_sprites_tinted_under_water_and_both_bars)
     const int places[3][2] = {{64, 300}, {400, 272}, {500, 350}};
     for (const auto& p : places)
         game::add_object(ptr<entity>(new lantrix_test::sprite_entity(p[0] + 16, p[1] + 16, 0)));
-    game::hp = 20;
-    game::mhp = 32;
-    game::mp = 10;
-    game::mmp = 40;
+    game::world().hp = 20;
+    game::world().mhp = 32;
+    game::world().mp = 10;
+    game::world().mmp = 40;
     game::var("difficulty") = 1;
     game::draw(game::view{0, 0, 0, 0});
     ASSERT_EQ(SDL_SaveBMP(SDL_GetVideoSurface(), "game_frame.bmp"), 0) << SDL_GetError();

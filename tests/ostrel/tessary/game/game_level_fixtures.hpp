@@ -97,7 +97,7 @@ protected:
     {
         const boost::shared_ptr<ostrel::tessary::Level> l = ostrel::tessary::get_level(area + "/" + room);
         ostrel::tessary::game::set_level(l);
-        ostrel::tessary::game::detail::level_name = area + "/" + room;
+        ostrel::tessary::game::world().level_name = area + "/" + room;
         return l;
     }
 

@@ -52,20 +52,20 @@ protected:
 
 TEST_F(level_switch, places_the_new_player_at_the_old_players_screen_position)
 {
-    game::detail::player = make_entity(620, 340);
+    game::detail::session().player = make_entity(620, 340);
     game::set_view(300, 100);
     game::enter_level(name("hall"), 2);
     const ptr<entity> player = game::get_player();
     ASSERT_TRUE(player);
     EXPECT_EQ(player->x, (30 * 32 + 16) * 8);
     EXPECT_EQ(player->y, (15 * 32 + 16) * 8);
-    EXPECT_EQ(game::view_x, 976 - 320);
-    EXPECT_EQ(game::view_y, 496 - 240);
-    EXPECT_EQ(game::last_view_x, game::view_x);
-    EXPECT_EQ(game::last_view_y, game::view_y);
-    EXPECT_EQ(game::detail::level_name, name("hall"));
+    EXPECT_EQ(game::world().view_x, 976 - 320);
+    EXPECT_EQ(game::world().view_y, 496 - 240);
+    EXPECT_EQ(game::world().last_view_x, game::world().view_x);
+    EXPECT_EQ(game::world().last_view_y, game::world().view_y);
+    EXPECT_EQ(game::world().level_name, name("hall"));
     EXPECT_EQ(game::get_level(), get_level(name("hall")));
-    EXPECT_EQ(game::level_map, game::get_level()->primary_map);
+    EXPECT_EQ(game::world().level_map, game::get_level()->primary_map);
 }
 
 TEST_F(level_switch, without_a_player_the_new_one_is_centred_then_the_camera_applies)
@@ -78,8 +78,8 @@ TEST_F(level_switch, without_a_player_the_new_one_is_centred_then_the_camera_app
     // Facing left, as the room's entry 1 says (kept in z by the test class).
     EXPECT_EQ(player->get_z(), 6);
     // (176, 176) centred gives a view of (-144, -64), clamped to the level.
-    EXPECT_EQ(game::view_x, 0);
-    EXPECT_EQ(game::view_y, 0);
+    EXPECT_EQ(game::world().view_x, 0);
+    EXPECT_EQ(game::world().view_y, 0);
 }
 
 TEST_F(level_switch, the_game_places_the_heroine_unless_a_test_installs_another_class)
@@ -108,10 +108,10 @@ TEST_F(level_switch, retires_the_old_objects_and_clears_their_flags_in_the_old_l
     EXPECT_FALSE(monster->alive);
     EXPECT_FALSE(old_player->alive);
     EXPECT_NE(game::get_player(), old_player);
-    game::detail::level_name = name("tower");
+    game::world().level_name = name("tower");
     EXPECT_FALSE(game::get_level_flag(40));
     // Still listed until the step removes the dead.
-    EXPECT_EQ(game::detail::objects.size(), 3u);
+    EXPECT_EQ(game::detail::session().objects.size(), 3u);
     EXPECT_EQ(game::get_objects().size(), 1u);
 }
 
@@ -147,7 +147,7 @@ TEST_F(level_switch, an_overland_level_keeps_the_previous_player)
     const ptr<entity> player = game::get_player();
     game::enter_level(name("land"), 0);
     EXPECT_EQ(game::get_player(), player);
-    EXPECT_EQ(game::detail::level_name, name("land"));
+    EXPECT_EQ(game::world().level_name, name("land"));
     for (int n = 0; n < 16; ++n)
         EXPECT_FALSE(game::is_door_open(n)) << n;
 }
@@ -158,7 +158,7 @@ TEST_F(level_switch, a_first_level_without_a_spawn_ends_the_game)
     EXPECT_EQ(logged_lines([&] { game::enter_level(name("bare"), 1); }),
               (lines{"Level activation error: no player spawn", "No player after entering level '" + name("bare") + "'"}));
     EXPECT_FALSE(game::is_running());
-    EXPECT_TRUE(game::detail::game_over);
+    EXPECT_TRUE(game::detail::session().game_over);
 }
 
 TEST_F(level_switch, an_entry_without_a_door_opens_none_and_keeps_the_old_player)
@@ -169,7 +169,7 @@ TEST_F(level_switch, an_entry_without_a_door_opens_none_and_keeps_the_old_player
     EXPECT_EQ(logged_lines([&] { game::enter_level(name("hall"), 16); }),
               (lines{"Level '" + name("hall") + "' has no door 16", "Level activation error: no player spawn"}));
     EXPECT_EQ(game::get_player(), player);
-    EXPECT_FALSE(game::detail::game_over);
+    EXPECT_FALSE(game::detail::session().game_over);
 }
 
 TEST_F(level_switch, a_missing_room_passes_its_error_on)

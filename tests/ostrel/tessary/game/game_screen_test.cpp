@@ -50,11 +50,11 @@ protected:
         // The per-user folder serves the whole test program.
         for (const char* suffix : {"", ".bak"})
             boost::filesystem::remove(saved_file() + suffix);
-        state::game_name = "Screen Test";
+        state::session().game_name = "Screen Test";
         game::get_inventory() = Inventory();
-        game::hp = game::mhp = 10;
+        game::world().hp = game::world().mhp = 10;
         game::enter_level(rooms->room("hall"), 1);
-        state::state_snapshot = state::make_state_snapshot();
+        state::session().state_snapshot = state::make_state_snapshot();
     }
 
     void TearDown() override
@@ -139,18 +139,18 @@ std::vector<scripted_input> operator+(std::vector<scripted_input> a, const std::
 TEST_F(game_screen, save_and_quit_ends_the_game_saved_when_the_menu_opened)
 {
     play({{escape, [] { EXPECT_TRUE(boost::filesystem::exists(saved_file())); }}, {accept}});
-    EXPECT_TRUE(state::game_over);
+    EXPECT_TRUE(state::session().game_over);
     EXPECT_FALSE(game::get_player());
 }
 
 TEST_F(game_screen, an_unlisted_key_shows_the_help_hint_and_f11_without_up_nothing)
 {
     play(std::vector<scripted_input>{
-             {f11, [] { EXPECT_EQ(state::help_overlay_ticks, 0); }},
+             {f11, [] { EXPECT_EQ(state::session().help_overlay_ticks, 0); }},
              {unbound,
               [] {
-                  EXPECT_GT(state::help_overlay_ticks, 0);
-                  EXPECT_LT(state::help_overlay_ticks, 128);
+                  EXPECT_GT(state::session().help_overlay_ticks, 0);
+                  EXPECT_LT(state::session().help_overlay_ticks, 128);
               }},
          }
          + save_and_quit());
@@ -162,7 +162,7 @@ TEST_F(game_screen, f11_with_up_held_lists_the_variables_until_cancelled)
     game::var("apple") = 7;
     const auto expect_rows = [this] {
         std::vector<std::string> texts;
-        for (const auto& v : state::game_vars)
+        for (const auto& v : game::world().game_vars)
             texts.push_back(v.first + " = " + std::to_string(v.second));
         ASSERT_LT(texts.front(), std::string("a")) << "capitals first";
         const int h = static_cast<int>(texts.size()) * row_height() + 2;
@@ -208,7 +208,7 @@ TEST_F(game_screen, the_digit_keys_use_the_spells_and_potions_carried)
                  {digit_1, [] { EXPECT_TRUE(worn("ICE_MAGIC")); }},
                  // The mana potion is not in this game's items.
                  {digit_9},
-                 {digit_9, [] { EXPECT_EQ(state::help_overlay_ticks, 0) << "a listed key shows no hint"; }},
+                 {digit_9, [] { EXPECT_EQ(state::session().help_overlay_ticks, 0) << "a listed key shows no hint"; }},
              }
              + save_and_quit());
     });
@@ -219,10 +219,10 @@ TEST_F(game_screen, after_death_the_digit_keys_do_nothing)
 {
     carried("HEALING_POTION") = 1;
     play(std::vector<scripted_input>{
-             {unbound, [] { game::hp = 0; }},
+             {unbound, [] { game::world().hp = 0; }},
              {digit_0, [] { EXPECT_EQ(game::var("potions"), 0); }},
              {left},
-             {accept, [] { EXPECT_EQ(game::hp, 10) << "tried again"; }},
+             {accept, [] { EXPECT_EQ(game::world().hp, 10) << "tried again"; }},
          }
          + save_and_quit());
 }
@@ -231,10 +231,10 @@ TEST_F(game_screen, the_inventory_input_opens_the_inventory_box_and_the_game_wai
 {
     int frame_in_box = 0;
     play(std::vector<scripted_input>{
-             {accept, [&] { frame_in_box = state::frame; }},
-             {unbound, [&] { EXPECT_EQ(state::frame, frame_in_box); }},
-             {escape, [&] { frame_in_box = state::frame; }},
-             {unbound, [&] { EXPECT_GT(state::frame, frame_in_box) << "the box was closed"; }},
+             {accept, [&] { frame_in_box = game::world().frame; }},
+             {unbound, [&] { EXPECT_EQ(game::world().frame, frame_in_box); }},
+             {escape, [&] { frame_in_box = game::world().frame; }},
+             {unbound, [&] { EXPECT_GT(game::world().frame, frame_in_box) << "the box was closed"; }},
          }
          + save_and_quit());
 }
@@ -245,15 +245,15 @@ TEST_F(game_screen, f12_with_up_held_opens_the_free_items_and_without_it_nothing
     play(std::vector<scripted_input>{
              {f12,
               [&] {
-                  EXPECT_EQ(state::help_overlay_ticks, 0);
+                  EXPECT_EQ(state::session().help_overlay_ticks, 0);
                   push_key(true, up);
               }},
              {f12,
               [&] {
                   push_key(false, up);
-                  frame_in_window = state::frame;
+                  frame_in_window = game::world().frame;
               }},
-             {unbound, [&] { EXPECT_EQ(state::frame, frame_in_window) << "the game waits"; }},
+             {unbound, [&] { EXPECT_EQ(game::world().frame, frame_in_window) << "the game waits"; }},
              {escape},
          }
          + save_and_quit());
@@ -265,15 +265,15 @@ TEST_F(game_screen, while_a_bubble_is_open_keys_are_lost_but_f1)
     play(std::vector<scripted_input>{
              {unbound,
               [] {
-                  game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(new speech_bubble(
+                  game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(new speech_bubble(
                       game::get_player(), 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
               }},
-             {unbound, [] { EXPECT_EQ(state::help_overlay_ticks, 0); }},
+             {unbound, [] { EXPECT_EQ(state::session().help_overlay_ticks, 0); }},
              // The menu input opens no game menu either.
-             {escape, [&] { frame_under_help = state::frame; }},
-             {f1, [&] { frame_under_help = state::frame; }},
-             {unbound, [&] { EXPECT_EQ(state::frame, frame_under_help) << "the game waits under the help"; }},
-             {escape, [] { game::speech_bubbles.clear(); }},
+             {escape, [&] { frame_under_help = game::world().frame; }},
+             {f1, [&] { frame_under_help = game::world().frame; }},
+             {unbound, [&] { EXPECT_EQ(game::world().frame, frame_under_help) << "the game waits under the help"; }},
+             {escape, [] { game::world().speech_bubbles.clear(); }},
          }
          + save_and_quit());
 }
@@ -283,13 +283,13 @@ TEST_F(game_screen, after_death_any_input_offers_try_again)
     play(std::vector<scripted_input>{
              {unbound,
               [] {
-                  game::hp = 0;
+                  game::world().hp = 0;
                   game::get_player()->x += 800;
               }},
              {left},
              {accept,
               [] {
-                  EXPECT_EQ(game::hp, 10);
+                  EXPECT_EQ(game::world().hp, 10);
                   EXPECT_EQ(game::get_player()->get_pixel_x(), 176);
               }},
          }
@@ -300,10 +300,10 @@ TEST_F(game_screen, after_death_any_input_offers_try_again)
 // saved at its snapshot.
 void game_screen::die_and(const std::vector<scripted_input>& choice)
 {
-    play(std::vector<scripted_input>{{unbound, [] { game::hp = 0; }}, {left}} + choice);
-    EXPECT_TRUE(state::game_over);
+    play(std::vector<scripted_input>{{unbound, [] { game::world().hp = 0; }}, {left}} + choice);
+    EXPECT_TRUE(state::session().game_over);
     ASSERT_TRUE(state::load_game("Screen Test"));
-    EXPECT_EQ(game::hp, 10);
+    EXPECT_EQ(game::world().hp, 10);
 }
 
 TEST_F(game_screen, quit_after_death_saves_the_snapshot_and_ends_the_game)
@@ -344,7 +344,7 @@ TEST_F(game_screen, draw_handlers_that_end_the_game_end_it_at_that_frame)
 {
     add_monsters("on draw: end_game()\n", 3);
     play({});
-    EXPECT_TRUE(state::game_over);
+    EXPECT_TRUE(state::session().game_over);
 }
 
 // The window would draw the game beneath it, whose frame would open it
@@ -360,7 +360,7 @@ TEST_F(game_screen, a_window_opened_by_a_draw_handler_is_refused_with_a_log_line
                                    != std::string::npos;
                            }),
               logged.end());
-    EXPECT_TRUE(state::game_over) << "the game played on to the menu";
+    EXPECT_TRUE(state::session().game_over) << "the game played on to the menu";
 }
 
 TEST_F(game_screen, quitting_during_a_cutscene_saves_nothing)

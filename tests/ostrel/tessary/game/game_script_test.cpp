@@ -87,7 +87,7 @@ TEST_F(game_event_script, files_and_their_new_game_handlers)
         std::unique_ptr<game_script> script;
         EXPECT_EQ(logged_lines([&] { script = std::make_unique<game_script>(r.file); }), r.reading_log);
         const lines run_log = logged_lines([&] { script->handle_event(game_script::new_game); });
-        const traces seen{game::detail::new_level, game::detail::new_entry, game::var("seen")};
+        const traces seen{game::world().new_level, game::world().new_entry, game::var("seen")};
         EXPECT_EQ(seen, r.run);
         EXPECT_EQ(run_log, seen.level.empty() ? lines{no_level} : lines{});
     }
@@ -108,7 +108,7 @@ TEST_F(game_event_script, the_file_is_read_at_the_first_call_only_once_it_is_the
     call_game_event_handler(game_script::new_game);
     EXPECT_EQ(singleton_helper<game_script>::get_ptr(), first);
     EXPECT_EQ(game::var("seen"), 2);
-    EXPECT_EQ(game::mhp, 40);
+    EXPECT_EQ(game::world().mhp, 40);
 }
 
 }

@@ -51,29 +51,29 @@ inline void reset_game()
 {
     using namespace ostrel::tessary::game;
     end();
-    detail::game_over = false;
+    detail::session().game_over = false;
     // A cutscene that fails while no game runs leaves auto-saving off.
-    detail::auto_save_allowed = true;
-    detail::level.reset();
-    level_map = nullptr;
-    detail::level_name.clear();
-    detail::level_flags.clear();
-    detail::game_vars.clear();
-    detail::door_states.fill(0);
-    detail::new_level.clear();
-    detail::new_entry = 0;
-    detail::snapshot_requested = false;
-    detail::frame = 0;
+    detail::session().auto_save_allowed = true;
+    world().level.reset();
+    world().level_map = nullptr;
+    world().level_name.clear();
+    world().level_flags.clear();
+    world().game_vars.clear();
+    world().door_states.fill(0);
+    world().new_level.clear();
+    world().new_entry = 0;
+    world().snapshot_requested = false;
+    world().frame = 0;
     detail::clear_active_zone();
-    detail::overlay_text_ticks = 0;
-    detail::help_overlay_ticks = 0;
-    detail::formatted_overlay_text.reset();
-    detail::overlay_text.clear();
-    detail::area_name.clear();
-    mini_maps = ostrel::tessary::mini_map_data();
-    view_x = view_y = last_view_x = last_view_y = 0;
-    hp = mhp = mp = mmp = 0;
-    mini_maps = ostrel::tessary::mini_map_data();
+    world().overlay_text_ticks = 0;
+    detail::session().help_overlay_ticks = 0;
+    world().formatted_overlay_text.reset();
+    world().overlay_text.clear();
+    world().area_name.clear();
+    detail::session().mini_maps = ostrel::tessary::mini_map_data();
+    world().view_x = world().view_y = world().last_view_x = world().last_view_y = 0;
+    world().hp = world().mhp = world().mp = world().mmp = 0;
+    detail::session().mini_maps = ostrel::tessary::mini_map_data();
 }
 
 // Starts and ends every test with a fresh game.

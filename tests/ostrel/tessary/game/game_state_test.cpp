@@ -26,8 +26,8 @@ TEST_F(game_objects, equal_z_keeps_the_order_of_adding_and_a_lower_z_goes_first)
         game::add_object(e);
     const objects_list expected = {lower.get(), first.get(), second.get(), higher.get()};
     EXPECT_EQ(addresses(game::get_objects()), expected);
-    EXPECT_EQ(addresses(game::detail::objects), expected);
-    EXPECT_EQ(addresses(game::detail::collidable_objects), expected);
+    EXPECT_EQ(addresses(game::detail::session().objects), expected);
+    EXPECT_EQ(addresses(game::detail::session().collidable_objects), expected);
 }
 
 TEST_F(game_objects, z_is_read_when_added_and_the_lists_are_never_sorted_again)
@@ -53,7 +53,7 @@ TEST_F(game_objects, a_copy_without_the_dead_objects_that_later_changes_leave_al
     const std::vector<ptr<entity>> copy = game::get_objects();
     game::add_object(make_entity(0, 0));
     EXPECT_EQ(addresses(copy), (objects_list{alive.get()}));
-    EXPECT_EQ(game::detail::objects.size(), 3u);
+    EXPECT_EQ(game::detail::session().objects.size(), 3u);
 }
 
 TEST_F(game_objects, dead_objects_leave_both_lists_and_the_others_keep_their_order)
@@ -65,35 +65,35 @@ TEST_F(game_objects, dead_objects_leave_both_lists_and_the_others_keep_their_ord
         game::add_object(e);
     b->alive = false;
     game::detail::remove_dead_objects();
-    EXPECT_EQ(addresses(game::detail::objects), (objects_list{a.get(), c.get()}));
-    EXPECT_EQ(addresses(game::detail::collidable_objects), (objects_list{a.get(), c.get()}));
+    EXPECT_EQ(addresses(game::detail::session().objects), (objects_list{a.get(), c.get()}));
+    EXPECT_EQ(addresses(game::detail::session().collidable_objects), (objects_list{a.get(), c.get()}));
     // The lists held the only other handles.
     EXPECT_EQ(b->get_ref_count(), 1);
 }
 
 TEST_F(game_objects, ending_the_game_empties_the_lists_and_releases_the_player_but_keeps_the_level)
 {
-    game::detail::level_name = "keep/hall";
-    game::detail::player = make_entity(0, 0);
-    game::add_object(game::detail::player);
-    game::detail::state_snapshot = "snapshot";
+    game::world().level_name = "keep/hall";
+    game::detail::session().player = make_entity(0, 0);
+    game::add_object(game::detail::session().player);
+    game::detail::session().state_snapshot = "snapshot";
     EXPECT_TRUE(game::is_running());
     game::end();
     EXPECT_FALSE(game::get_player());
     EXPECT_TRUE(game::get_objects().empty());
-    EXPECT_TRUE(game::detail::collidable_objects.empty());
+    EXPECT_TRUE(game::detail::session().collidable_objects.empty());
     EXPECT_FALSE(game::is_running());
-    EXPECT_TRUE(game::detail::state_snapshot.empty());
-    EXPECT_EQ(game::detail::level_name, "keep/hall");
+    EXPECT_TRUE(game::detail::session().state_snapshot.empty());
+    EXPECT_EQ(game::world().level_name, "keep/hall");
 }
 
 TEST_F(game_objects, clearing_the_objects_keeps_the_player)
 {
-    game::detail::player = make_entity(0, 0);
-    game::add_object(game::detail::player);
+    game::detail::session().player = make_entity(0, 0);
+    game::add_object(game::detail::session().player);
     game::clear_objects();
-    EXPECT_TRUE(game::detail::objects.empty());
-    EXPECT_TRUE(game::detail::collidable_objects.empty());
+    EXPECT_TRUE(game::detail::session().objects.empty());
+    EXPECT_TRUE(game::detail::session().collidable_objects.empty());
     EXPECT_TRUE(game::get_player());
 }
 
@@ -158,7 +158,7 @@ TEST_F(collision_queries, list_order_without_dead_objects_nor_objects_that_do_no
         game::add_object(e);
     dead->alive = false;
     EXPECT_EQ(addresses(game::get_collidable_objects_in(90, 90, 95, 95)), (objects_list{back.get(), front.get()}));
-    EXPECT_EQ(addresses(game::detail::collidable_objects), (objects_list{back.get(), dead.get(), front.get()}));
+    EXPECT_EQ(addresses(game::detail::session().collidable_objects), (objects_list{back.get(), dead.get(), front.get()}));
     EXPECT_EQ(game::get_objects().size(), 3u);
 }
 
@@ -176,13 +176,13 @@ class level_flags : public lantrix_test::game_state_test {};
 
 TEST_F(level_flags, belong_to_the_level_current_when_they_are_set)
 {
-    game::detail::level_name = "keep/hall";
+    game::world().level_name = "keep/hall";
     game::set_level_flag(8, true);
     EXPECT_TRUE(game::get_level_flag(8));
-    game::detail::level_name = "keep/tower";
+    game::world().level_name = "keep/tower";
     EXPECT_FALSE(game::get_level_flag(8));
     game::set_level_flag(16, true);
-    game::detail::level_name = "keep/hall";
+    game::world().level_name = "keep/hall";
     EXPECT_TRUE(game::get_level_flag(8));
     EXPECT_FALSE(game::get_level_flag(16));
     game::set_level_flag(8, false);
@@ -191,15 +191,15 @@ TEST_F(level_flags, belong_to_the_level_current_when_they_are_set)
 
 TEST_F(level_flags, clearing_with_no_name_clears_the_current_level_and_with_a_name_that_level)
 {
-    game::detail::level_name = "keep/tower";
+    game::world().level_name = "keep/tower";
     game::set_level_flag(1, true);
-    game::detail::level_name = "keep/hall";
+    game::world().level_name = "keep/hall";
     game::set_level_flag(2, true);
     game::clear_level_flags("keep/tower");
     EXPECT_TRUE(game::get_level_flag(2));
     game::clear_level_flags("");
     EXPECT_FALSE(game::get_level_flag(2));
-    game::detail::level_name = "keep/tower";
+    game::world().level_name = "keep/tower";
     EXPECT_FALSE(game::get_level_flag(1));
 }
 
@@ -251,7 +251,7 @@ TEST_F(random_numbers, stay_in_their_range)
 
 TEST_F(random_numbers, take_one_output_each_and_read_its_high_bits)
 {
-    boost::random::mt11213b reference = game::detail::random_number_generator;
+    boost::random::mt11213b reference = game::world().random_number_generator;
     const struct {
         int n;
         std::uint32_t (*expected)(std::uint32_t w);
@@ -272,7 +272,7 @@ TEST_F(random_numbers, take_one_output_each_and_read_its_high_bits)
 
 TEST_F(random_numbers, below_1_give_0_and_take_nothing)
 {
-    boost::random::mt11213b reference = game::detail::random_number_generator;
+    boost::random::mt11213b reference = game::world().random_number_generator;
     EXPECT_EQ(game::rand(0), 0);
     EXPECT_EQ(game::rand(-5), 0);
     EXPECT_EQ(game::rand(2), static_cast<int>((reference() >> 30) & 1));
@@ -282,9 +282,9 @@ class game_variables : public lantrix_test::game_state_test {};
 
 TEST_F(game_variables, are_created_as_0_at_their_first_read)
 {
-    EXPECT_EQ(game::detail::game_vars.count("never_used"), 0u);
+    EXPECT_EQ(game::world().game_vars.count("never_used"), 0u);
     EXPECT_EQ(game::var("never_used"), 0);
-    EXPECT_EQ(game::detail::game_vars.count("never_used"), 1u);
+    EXPECT_EQ(game::world().game_vars.count("never_used"), 1u);
     game::var("chapter") = 3;
     EXPECT_EQ(game::var("chapter"), 3);
 }
@@ -295,15 +295,15 @@ TEST_F(level_switch_requests, the_last_request_wins)
 {
     game::queue_level("keep/hall", 1);
     game::queue_level("keep/tower", 4);
-    EXPECT_EQ(game::detail::new_level, "keep/tower");
-    EXPECT_EQ(game::detail::new_entry, 4);
+    EXPECT_EQ(game::world().new_level, "keep/tower");
+    EXPECT_EQ(game::world().new_entry, 4);
 }
 
 TEST_F(level_switch_requests, a_snapshot_is_only_asked_for)
 {
     game::save_state_snapshot();
-    EXPECT_TRUE(game::detail::snapshot_requested);
-    EXPECT_TRUE(game::detail::state_snapshot.empty());
+    EXPECT_TRUE(game::world().snapshot_requested);
+    EXPECT_TRUE(game::detail::session().state_snapshot.empty());
 }
 
 class the_view : public lantrix_test::game_state_test {};
@@ -311,13 +311,13 @@ class the_view : public lantrix_test::game_state_test {};
 TEST_F(the_view, set_moves_both_views_and_move_only_the_view)
 {
     game::set_view(100, 200);
-    EXPECT_EQ(game::last_view_x, 100);
-    EXPECT_EQ(game::last_view_y, 200);
+    EXPECT_EQ(game::world().last_view_x, 100);
+    EXPECT_EQ(game::world().last_view_y, 200);
     game::move_view(5, -7);
-    EXPECT_EQ(game::view_x, 105);
-    EXPECT_EQ(game::view_y, 193);
-    EXPECT_EQ(game::last_view_x, 100);
-    EXPECT_EQ(game::last_view_y, 200);
+    EXPECT_EQ(game::world().view_x, 105);
+    EXPECT_EQ(game::world().view_y, 193);
+    EXPECT_EQ(game::world().last_view_x, 100);
+    EXPECT_EQ(game::world().last_view_y, 200);
 }
 
 }

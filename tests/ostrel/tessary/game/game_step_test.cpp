@@ -116,10 +116,10 @@ protected:
     {
         game_thing_test::SetUp();
         clear_input_flags();
-        state::game_name = saved_name;
-        game::hp = game::mhp = 10;
+        state::session().game_name = saved_name;
+        game::world().hp = game::world().mhp = 10;
         game::enter_level(room("hall"), 1);
-        state::state_snapshot = state::make_state_snapshot();
+        state::session().state_snapshot = state::make_state_snapshot();
     }
 
     // Adds a thing that writes its name into `order` when updated.
@@ -169,9 +169,9 @@ TEST_F(game_step, updates_in_list_order_and_deactivates_what_lies_outside_the_ou
     EXPECT_FALSE(leaving->alive);
     EXPECT_TRUE(inside->alive);
     EXPECT_TRUE(far_but_always->alive);
-    EXPECT_EQ(lantrix_test::addresses(state::objects),
+    EXPECT_EQ(lantrix_test::addresses(state::session().objects),
               (std::vector<const void*>{game::get_player().get(), inside.get(), far_but_always.get()}));
-    EXPECT_EQ(state::frame, 1);
+    EXPECT_EQ(game::world().frame, 1);
 }
 
 TEST_F(game_step, an_object_made_at_or_above_its_makers_z_is_updated_in_the_same_step)
@@ -210,17 +210,17 @@ TEST_F(game_step, a_queued_switch_follows_the_updates_after_an_auto_save_of_the_
     const auto switcher = add("switcher", 300, 300, 16);
     switcher->on_update = [this](game_thing&) { game::queue_level(room("tower"), 3); };
     game::update();
-    EXPECT_EQ(state::level_name, room("tower"));
+    EXPECT_EQ(game::world().level_name, room("tower"));
     EXPECT_EQ(game::var("tower_entries"), 3);
     EXPECT_EQ(saved_level(saved_file()), room("hall"));
-    EXPECT_TRUE(state::new_level.empty());
+    EXPECT_TRUE(game::world().new_level.empty());
 }
 
 TEST_F(game_step, a_switch_queued_by_an_entry_script_follows_in_the_same_step_after_a_second_save)
 {
     game::queue_level(room("relay"), 3);
     game::update();
-    EXPECT_EQ(state::level_name, room("tower"));
+    EXPECT_EQ(game::world().level_name, room("tower"));
     EXPECT_EQ(saved_level(saved_file()), room("relay"));
     EXPECT_EQ(saved_level(saved_file() + ".bak"), room("hall"));
 }
@@ -235,19 +235,19 @@ TEST_F(game_step, entry_scripts_that_queue_each_other_are_cut_short)
                          "Too many level switches in one step: '" + room("loop") + "' not entered"),
               1);
     EXPECT_EQ(game::var("loops"), 16);
-    EXPECT_TRUE(state::new_level.empty());
+    EXPECT_TRUE(game::world().new_level.empty());
     game::update();
     EXPECT_EQ(game::var("loops"), 16);
 }
 
 TEST_F(game_step, a_switch_pending_at_life_0_goes_with_the_state_left_behind)
 {
-    game::hp = 0;
+    game::world().hp = 0;
     game::queue_level(room("tower"), 3);
     game::update();
-    EXPECT_EQ(state::level_name, room("hall"));
+    EXPECT_EQ(game::world().level_name, room("hall"));
     EXPECT_EQ(game::var("tower_entries"), 0);
-    EXPECT_EQ(game::hp, 10) << "the auto-save went back to the snapshot";
+    EXPECT_EQ(game::world().hp, 10) << "the auto-save went back to the snapshot";
     EXPECT_EQ(saved_level(saved_file()), room("hall"));
 }
 
@@ -258,8 +258,8 @@ TEST_F(game_step, the_end_of_the_game_during_the_updates_stops_the_walk_and_the_
     const auto later = add("later", 300, 300, 20);
     game::update();
     EXPECT_EQ(later->updates, 0);
-    EXPECT_EQ(state::frame, 0);
-    EXPECT_TRUE(state::game_over);
+    EXPECT_EQ(game::world().frame, 0);
+    EXPECT_TRUE(state::session().game_over);
     GameInteraction screen;
     EXPECT_EQ(screen.update(), 1);
 }
@@ -282,7 +282,7 @@ TEST_F(game_step, objects_that_each_add_the_next_end_the_walk_at_a_bound_and_wai
     EXPECT_GT(made, 1000);
     EXPECT_LT(made, 10000);
     EXPECT_EQ(std::count(logged.begin(), logged.end(), message), 1);
-    EXPECT_EQ(state::frame, 1) << "the step went on";
+    EXPECT_EQ(game::world().frame, 1) << "the step went on";
     const int made_in_first_step = made;
     EXPECT_EQ(logged_lines([] { game::update(); }), lines{}) << "logged once";
     EXPECT_GT(made, made_in_first_step);
@@ -301,7 +301,7 @@ TEST_F(game_step, lists_emptied_and_filled_again_during_the_updates_end_the_walk
     game::update();
     EXPECT_EQ(later->updates, 0);
     EXPECT_EQ(newcomer->updates, 0);
-    EXPECT_EQ(state::frame, 1);
+    EXPECT_EQ(game::world().frame, 1);
 }
 
 TEST_F(game_step, an_object_that_throws_is_named_and_its_error_passes_on)
@@ -318,7 +318,7 @@ TEST_F(game_step, an_object_that_throws_is_named_and_its_error_passes_on)
     EXPECT_EQ(logged[1], "Exception while updating entities...");
     EXPECT_EQ(logged[2], "Exception in game::update...");
     EXPECT_EQ(later->updates, 0);
-    EXPECT_EQ(state::frame, 0);
+    EXPECT_EQ(game::world().frame, 0);
 }
 
 }
@@ -328,32 +328,32 @@ namespace {
 TEST_F(game_step, a_door_that_cannot_sound_is_logged_and_the_step_goes_on)
 {
     // The heroine came through door 1; door 2 has no picture and is silent.
-    state::door_states[1] = 1;
-    state::door_states[2] = 1;
-    state::door_states[3] = 2;
+    game::world().door_states[1] = 1;
+    game::world().door_states[2] = 1;
+    game::world().door_states[3] = 2;
     const game_without_sound deaf;
     const auto later = add("later", 300, 300, 20);
     EXPECT_EQ(logged_lines([] { game::update(); }), lines{"Exception while updating door states..."});
-    EXPECT_EQ(state::door_states[1], 0);
-    EXPECT_EQ(state::door_states[2], 1) << "not counted after the error";
-    EXPECT_EQ(state::door_states[3], 2);
+    EXPECT_EQ(game::world().door_states[1], 0);
+    EXPECT_EQ(game::world().door_states[2], 1) << "not counted after the error";
+    EXPECT_EQ(game::world().door_states[3], 2);
     EXPECT_EQ(later->updates, 1);
-    EXPECT_EQ(state::frame, 1);
+    EXPECT_EQ(game::world().frame, 1);
 }
 
 TEST_F(game_step, the_overlay_and_the_help_hint_count_down)
 {
     game::set_overlay_text("Hello", 2);
-    state::help_overlay_ticks = 1;
+    state::session().help_overlay_ticks = 1;
     game::update();
-    EXPECT_EQ(state::overlay_text, "Hello");
-    EXPECT_EQ(state::overlay_text_ticks, 1);
-    EXPECT_EQ(state::help_overlay_ticks, 0);
+    EXPECT_EQ(game::world().overlay_text, "Hello");
+    EXPECT_EQ(game::world().overlay_text_ticks, 1);
+    EXPECT_EQ(state::session().help_overlay_ticks, 0);
     game::update();
-    EXPECT_EQ(state::overlay_text, "");
-    EXPECT_EQ(state::overlay_text_ticks, 0);
-    EXPECT_FALSE(state::formatted_overlay_text);
-    EXPECT_EQ(state::help_overlay_ticks, 0);
+    EXPECT_EQ(game::world().overlay_text, "");
+    EXPECT_EQ(game::world().overlay_text_ticks, 0);
+    EXPECT_FALSE(game::world().formatted_overlay_text);
+    EXPECT_EQ(state::session().help_overlay_ticks, 0);
 }
 
 TEST_F(game_step, an_overlay_that_scripts_timed_below_0_stays_down_to_the_lowest_int)
@@ -361,36 +361,36 @@ TEST_F(game_step, an_overlay_that_scripts_timed_below_0_stays_down_to_the_lowest
     game::set_overlay_text("Hello", INT_MIN + 1);
     game::update();
     game::update();
-    EXPECT_EQ(state::overlay_text_ticks, INT_MIN);
-    EXPECT_EQ(state::overlay_text, "Hello");
-    EXPECT_TRUE(state::formatted_overlay_text);
+    EXPECT_EQ(game::world().overlay_text_ticks, INT_MIN);
+    EXPECT_EQ(game::world().overlay_text, "Hello");
+    EXPECT_TRUE(game::world().formatted_overlay_text);
 }
 
 TEST_F(game_step, a_snapshot_asked_for_at_life_0_waits_for_a_step_with_life)
 {
-    const std::string before = state::state_snapshot;
-    game::hp = 0;
+    const std::string before = state::session().state_snapshot;
+    game::world().hp = 0;
     game::save_state_snapshot();
     game::update();
-    EXPECT_EQ(state::state_snapshot, before);
-    EXPECT_TRUE(state::snapshot_requested);
-    game::hp = 4;
+    EXPECT_EQ(state::session().state_snapshot, before);
+    EXPECT_TRUE(game::world().snapshot_requested);
+    game::world().hp = 4;
     game::update();
-    EXPECT_FALSE(state::snapshot_requested);
-    game::hp = 9;
+    EXPECT_FALSE(game::world().snapshot_requested);
+    game::world().hp = 9;
     game::load_state_snapshot();
-    EXPECT_EQ(game::hp, 4);
-    EXPECT_EQ(state::frame, 2);
+    EXPECT_EQ(game::world().hp, 4);
+    EXPECT_EQ(game::world().frame, 2);
     EXPECT_EQ(saved_level(saved_file()), room("hall")) << "taking it saved the game";
 }
 
 TEST_F(game_step, the_view_of_a_frame_lies_between_the_last_view_and_the_view)
 {
-    game::last_view_x = 10;
-    game::last_view_y = 20;
-    game::view_x = 30;
-    game::view_y = -20;
-    state::frame = 7;
+    game::world().last_view_x = 10;
+    game::world().last_view_y = 20;
+    game::world().view_x = 30;
+    game::world().view_y = -20;
+    game::world().frame = 7;
     const struct {
         int n, x, y;
     } rows[] = {{0, 2560, 5120}, {256, 7680, -5120}, {128, 5120, 0}, {64, 3840, 2560}};

@@ -27,16 +27,16 @@ protected:
         read_audio_config();
         open_audio();
         audio.calls.clear();
-        game::view_x = 1000;
-        game::view_y = 2000;
+        game::world().view_x = 1000;
+        game::world().view_y = 2000;
     }
 
     void TearDown() override
     {
         close_audio();
         set_audio_backend(nullptr);
-        game::view_x = 0;
-        game::view_y = 0;
+        game::world().view_x = 0;
+        game::world().view_y = 0;
     }
 
     // The channel settings of a play with these ear volumes.
@@ -97,7 +97,7 @@ TEST_F(sounds_in_the_level, fade_with_the_square_of_the_distance_from_each_ear)
 
 TEST_F(sounds_in_the_level, far_in_a_wide_level_is_silent_without_overflow)
 {
-    game::view_x = -2000000000;
+    game::world().view_x = -2000000000;
     game::play_sound_at(get_sound("step"), 2000000000, 2240, 255);
     EXPECT_EQ(plays(), lines{});
 }

@@ -37,9 +37,9 @@ protected:
         lantrix_test::add_area(area, "room hall:\n    layer few_items_room primary\n");
         game::set_player_class(game::default_player_class());
         game::get_inventory() = Inventory();
-        game::speech_bubbles.clear();
-        game::hp = game::mhp = 10;
-        game::mp = game::mmp = 10;
+        game::world().speech_bubbles.clear();
+        game::world().hp = game::world().mhp = 10;
+        game::world().mp = game::world().mmp = 10;
         game::enter_level(area + "/hall", 1);
         heroine = ptr<Player>(dynamic_cast<Player*>(game::get_player().get()));
     }
@@ -70,7 +70,7 @@ TEST_F(heroine_with_few_items, charges_takes_cold_hits_and_shows_her_spells_with
         EXPECT_NE(heroine->cast_state, Player::idle);
         // No ring of ice halves the cold.
         heroine->take_damage(4, damage_cold);
-        EXPECT_EQ(game::hp, 6);
+        EXPECT_EQ(game::world().hp, 6);
         // Select held, not casting: the spells she owns around her, each
         // looked up.
         heroine->cast_state = Player::idle;

@@ -46,15 +46,15 @@ protected:
         boost::filesystem::remove(saved_file());
         // As the chooser does.
         game::enable_auto_save();
-        state::game_name = "Newcomer";
+        state::session().game_name = "Newcomer";
         game::var("old") = 5;
-        state::level_flags["old/room"] = {1};
+        game::world().level_flags["old/room"] = {1};
         game::get_inventory().items[item_name_to_num("GOLD_COIN")].count = 7;
-        state::frame = 99;
-        state::new_level = "old/room";
-        state::game_over = true;
-        game::hp = game::mhp = 3;
-        game::mp = game::mmp = 2;
+        game::world().frame = 99;
+        game::world().new_level = "old/room";
+        state::session().game_over = true;
+        game::world().hp = game::world().mhp = 3;
+        game::world().mp = game::world().mmp = 2;
     }
 
     static std::string saved_file() { return get_user_file(game_name_to_file_name("Newcomer")); }
@@ -92,17 +92,17 @@ TEST_F(new_game, the_settings_reach_the_handler_and_the_first_level_is_entered_a
         EXPECT_EQ(game::var("seen_old"), 0) << "the variables were emptied first";
         EXPECT_EQ(game::get_level(), get_level(room("tower")));
         EXPECT_EQ(game::var("tower_entries"), 3);
-        EXPECT_EQ(game::hp, 40);
-        EXPECT_EQ(game::mhp, 40);
-        EXPECT_EQ(game::mp, 24);
-        EXPECT_EQ(game::mmp, 24);
+        EXPECT_EQ(game::world().hp, 40);
+        EXPECT_EQ(game::world().mhp, 40);
+        EXPECT_EQ(game::world().mp, 24);
+        EXPECT_EQ(game::world().mmp, 24);
         EXPECT_EQ(game::get_frame(), 0);
         EXPECT_EQ(game::get_inventory().items[item_name_to_num("GOLD_COIN")].count, 0);
-        EXPECT_EQ(state::level_flags.count("old/room"), 0u);
-        EXPECT_TRUE(state::new_level.empty());
-        EXPECT_FALSE(state::snapshot_requested);
-        EXPECT_EQ(state::help_overlay_ticks, 128);
-        EXPECT_FALSE(state::state_snapshot.empty());
+        EXPECT_EQ(game::world().level_flags.count("old/room"), 0u);
+        EXPECT_TRUE(game::world().new_level.empty());
+        EXPECT_FALSE(game::world().snapshot_requested);
+        EXPECT_EQ(state::session().help_overlay_ticks, 128);
+        EXPECT_FALSE(state::session().state_snapshot.empty());
         EXPECT_TRUE(boost::filesystem::exists(saved_file()));
     }
 }
@@ -111,10 +111,10 @@ TEST_F(new_game, try_again_returns_to_the_state_right_after_the_first_level_was_
 {
     begin(1, 0, entering_handler());
     game::var("later") = 1;
-    game::hp = 1;
+    game::world().hp = 1;
     game::load_state_snapshot();
     EXPECT_EQ(game::var("later"), 0);
-    EXPECT_EQ(game::hp, 40);
+    EXPECT_EQ(game::world().hp, 40);
     EXPECT_EQ(game::var("tower_entries"), 3);
 }
 
@@ -122,7 +122,7 @@ TEST_F(new_game, a_snapshot_asked_for_by_the_first_level_is_dropped)
 {
     begin(1, 0, "  mhp = 10\n  save_game_state()\n  enter_level(\"" + room("tower") + "\", 3)\n");
     EXPECT_TRUE(game::is_running());
-    EXPECT_FALSE(state::snapshot_requested);
+    EXPECT_FALSE(game::world().snapshot_requested);
 }
 
 TEST_F(new_game, without_a_level_queued_no_game_runs_and_nothing_is_saved)
@@ -130,8 +130,8 @@ TEST_F(new_game, without_a_level_queued_no_game_runs_and_nothing_is_saved)
     EXPECT_EQ(logged_lines([&] { begin(1, 0, "  mhp = 30\n"); }),
               std::vector<std::string>{"The new_game event of \"game.txt\" queued no level"});
     EXPECT_FALSE(game::is_running());
-    EXPECT_TRUE(state::game_over);
-    EXPECT_EQ(game::hp, 30);
+    EXPECT_TRUE(state::session().game_over);
+    EXPECT_EQ(game::world().hp, 30);
     EXPECT_FALSE(boost::filesystem::exists(saved_file()));
 }
 
@@ -147,15 +147,15 @@ TEST_F(new_game, ending_a_game_clears_its_bubbles_overlay_text_and_area_name)
     begin(1, 0, entering_handler());
     game::set_overlay_text("Hello", 50);
     game::set_area_name("Things");
-    game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>());
+    game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>());
     game::end();
-    EXPECT_TRUE(game::speech_bubbles.empty());
-    EXPECT_TRUE(state::overlay_text.empty());
-    EXPECT_FALSE(state::formatted_overlay_text);
-    EXPECT_EQ(state::overlay_text_ticks, 0);
-    EXPECT_TRUE(state::area_name.empty());
+    EXPECT_TRUE(game::world().speech_bubbles.empty());
+    EXPECT_TRUE(game::world().overlay_text.empty());
+    EXPECT_FALSE(game::world().formatted_overlay_text);
+    EXPECT_EQ(game::world().overlay_text_ticks, 0);
+    EXPECT_TRUE(game::world().area_name.empty());
     game::set_area_name("Things");
-    EXPECT_EQ(state::overlay_text, "Things") << "the same area's name shows again";
+    EXPECT_EQ(game::world().overlay_text, "Things") << "the same area's name shows again";
 }
 
 }

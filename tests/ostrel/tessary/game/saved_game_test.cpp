@@ -88,19 +88,19 @@ protected:
             lantrix_test::add_mini_map("m", lantrix_test::plain_picture(2, 2, 0x00FF00), "0 0 1 1");
         });
         remove_saved_files();
-        state::game_name = name;
+        state::session().game_name = name;
         game::get_inventory() = Inventory();
         game::set_level(get_level(room("tower")));
-        state::level_name = room("tower");
+        game::world().level_name = room("tower");
         hero = ptr<game_hero>(new game_hero(16, 32, 2));
-        state::player = hero;
+        state::session().player = hero;
         game::add_object(hero);
         thing = make_thing(40, 48, 20);
         game::add_object(thing);
-        game::hp = 10;
-        game::mhp = 12;
-        game::mp = 3;
-        game::mmp = 4;
+        game::world().hp = 10;
+        game::world().mhp = 12;
+        game::world().mp = 3;
+        game::world().mmp = 4;
         take_snapshot();
     }
 
@@ -118,7 +118,7 @@ protected:
             boost::filesystem::remove(saved_file() + suffix);
     }
 
-    static void take_snapshot() { state::state_snapshot = state::make_state_snapshot(); }
+    static void take_snapshot() { state::session().state_snapshot = state::make_state_snapshot(); }
 
     // Five coins, and the spell worn.
     static void fill_inventory()
@@ -145,17 +145,17 @@ TEST_F(saved_game, the_file_holds_the_length_and_every_field_in_order)
 {
     game::clear_objects();
     game::add_object(hero);
-    state::frame = 5;
+    game::world().frame = 5;
     fill_inventory();
-    state::level_flags[room("tower")] = {3};
+    game::world().level_flags[room("tower")] = {3};
     game::var("a") = 1;
     game::var("b") = -2;
-    state::door_states[2] = 7;
-    state::active_tiles = {ostrel::vec(1, 2)};
+    game::world().door_states[2] = 7;
+    state::session().active_tiles = {ostrel::vec(1, 2)};
     game::set_overlay_text("Hi", 40);
-    state::area_name = "Things";
-    game::mini_maps.set_room("m", 2);
-    game::mini_maps.set_room("m", 0);
+    game::world().area_name = "Things";
+    game::detail::session().mini_maps.set_room("m", 2);
+    game::detail::session().mini_maps.set_room("m", 0);
     take_snapshot();
     game::auto_save();
 
@@ -189,7 +189,7 @@ TEST_F(saved_game, loading_then_saving_gives_the_same_bytes)
     game::var("chapter") = 3;
     fill_inventory();
     game::set_overlay_text("Over", 10);
-    game::mini_maps.set_room("m", 4);
+    game::detail::session().mini_maps.set_room("m", 4);
     game::auto_save();
     const std::string first = read_file(saved_file());
     game::end();
@@ -204,23 +204,23 @@ TEST_F(saved_game, loading_then_saving_gives_the_same_bytes)
 TEST_F(saved_game, loading_rebuilds_what_is_not_saved)
 {
     thing->collidable = false;
-    game::view_x = 33;
-    game::view_y = 0;
+    game::world().view_x = 33;
+    game::world().view_y = 0;
     game::auto_save();
     game::end();
-    state::new_level = room("hall");
-    game::last_view_x = 500;
+    game::world().new_level = room("hall");
+    game::world().last_view_x = 500;
     ASSERT_TRUE(state::load_game(name));
     EXPECT_EQ(game::get_level(), get_level(room("tower")));
-    EXPECT_EQ(state::objects.size(), 2u);
-    EXPECT_EQ(state::collidable_objects.size(), 1u) << "only what collides";
-    EXPECT_EQ(game::view_x, 0) << "kept inside the one-screen tower";
-    EXPECT_EQ(game::last_view_x, 0);
-    EXPECT_TRUE(state::new_level.empty());
-    EXPECT_FALSE(state::game_over);
-    EXPECT_EQ(state::active_zone, state::calc_active_zone(320, 240));
-    EXPECT_EQ(state::outer_active_zone, state::calc_active_zone(640, 480));
-    EXPECT_EQ(state::game_name, name);
+    EXPECT_EQ(state::session().objects.size(), 2u);
+    EXPECT_EQ(state::session().collidable_objects.size(), 1u) << "only what collides";
+    EXPECT_EQ(game::world().view_x, 0) << "kept inside the one-screen tower";
+    EXPECT_EQ(game::world().last_view_x, 0);
+    EXPECT_TRUE(game::world().new_level.empty());
+    EXPECT_FALSE(state::session().game_over);
+    EXPECT_EQ(state::session().active_zone, state::calc_active_zone(320, 240));
+    EXPECT_EQ(state::session().outer_active_zone, state::calc_active_zone(640, 480));
+    EXPECT_EQ(state::session().game_name, name);
 }
 
 // The collision queries over a grid of rectangles, each answer written as
@@ -258,16 +258,16 @@ TEST_F(saved_game, collision_queries_answer_the_same_after_a_load)
 
 TEST_F(saved_game, the_snapshot_comes_back_the_same_however_often)
 {
-    const std::string taken = state::state_snapshot;
+    const std::string taken = state::session().state_snapshot;
     for (int round = 0; round < 3; ++round) {
         hero->x += 80;
         game::add_object(make_thing(1, 2));
         game::var("round") = round;
-        game::hp = 0;
-        state::level_flags["elsewhere"].insert(round);
+        game::world().hp = 0;
+        game::world().level_flags["elsewhere"].insert(round);
         game::load_state_snapshot();
         EXPECT_EQ(partial_state(), taken) << round;
-        EXPECT_EQ(game::hp, 10);
+        EXPECT_EQ(game::world().hp, 10);
     }
 }
 
@@ -275,7 +275,7 @@ TEST_F(saved_game, after_two_saves_the_backup_holds_the_first)
 {
     game::auto_save();
     const std::string first = read_file(saved_file());
-    game::hp = 5;
+    game::world().hp = 5;
     game::auto_save();
     EXPECT_EQ(read_file(saved_file() + ".bak"), first);
     EXPECT_NE(read_file(saved_file()), first);
@@ -333,8 +333,8 @@ TEST_F(saved_game, auto_saving_is_refused_without_a_game_to_save)
         void (*set_up)();
     } rows[] = {
         {"auto-saving off", [] { game::disable_auto_save(); }},
-        {"no player", [] { state::player = nullptr; }},
-        {"game over", [] { state::game_over = true; }},
+        {"no player", [] { state::session().player = nullptr; }},
+        {"game over", [] { state::session().game_over = true; }},
     };
     for (const auto& r : rows) {
         r.set_up();
@@ -342,20 +342,20 @@ TEST_F(saved_game, auto_saving_is_refused_without_a_game_to_save)
             << r.what;
         EXPECT_FALSE(boost::filesystem::exists(saved_file())) << r.what;
         game::enable_auto_save();
-        state::player = hero;
-        state::game_over = false;
+        state::session().player = hero;
+        state::session().game_over = false;
     }
 }
 
 TEST_F(saved_game, an_auto_save_at_life_0_saves_the_snapshot)
 {
     hero->x = 999 * 8;
-    game::hp = 0;
+    game::world().hp = 0;
     game::auto_save();
-    EXPECT_EQ(game::hp, 10);
+    EXPECT_EQ(game::world().hp, 10);
     game::end();
     ASSERT_TRUE(state::load_game(name));
-    EXPECT_EQ(game::hp, 10);
+    EXPECT_EQ(game::world().hp, 10);
     EXPECT_EQ(game::get_player()->x, 16 * 8);
 }
 
@@ -379,11 +379,11 @@ TEST_F(saved_game, a_file_that_cannot_be_read_is_refused_and_changes_nothing)
         EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game(name)); }), lines{r.message}) << r.what;
         EXPECT_TRUE(game::is_running()) << r.what;
         EXPECT_EQ(partial_state(), before) << r.what;
-        EXPECT_EQ(state::game_name, name) << r.what;
+        EXPECT_EQ(state::session().game_name, name) << r.what;
     }
     EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game("Other")); }),
               lines{"Unable to open savegame file for reading"});
-    EXPECT_EQ(state::game_name, name) << "the running game keeps its name";
+    EXPECT_EQ(state::session().game_name, name) << "the running game keeps its name";
 }
 
 TEST_F(saved_game, bytes_after_the_stream_are_never_read)
@@ -418,10 +418,10 @@ TEST_F(saved_game, damage_after_the_header_ends_the_game_with_a_line_in_the_log)
                   lines{"Savegame '" + name + "' is damaged: " + r.error})
             << r.what;
         EXPECT_FALSE(game::is_running()) << r.what;
-        EXPECT_TRUE(state::game_over) << r.what;
-        EXPECT_TRUE(state::state_snapshot.empty()) << r.what;
-        state::player = hero;
-        state::game_over = false;
+        EXPECT_TRUE(state::session().game_over) << r.what;
+        EXPECT_TRUE(state::session().state_snapshot.empty()) << r.what;
+        state::session().player = hero;
+        state::session().game_over = false;
     }
 }
 
@@ -435,34 +435,34 @@ TEST_F(saved_game, an_item_that_the_data_lacks_is_damage)
     lantrix_test::write_file(saved_file(), file);
     EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game(name)); }),
               (lines{"Illegal item name: 'GOLD_COIX'", "Savegame '" + name + "' is damaged: illegal item name"}));
-    EXPECT_TRUE(state::game_over);
+    EXPECT_TRUE(state::session().game_over);
 }
 
 TEST_F(saved_game, a_level_that_names_no_room_is_damage)
 {
-    state::level_name = rooms->area + "/cellar";
+    game::world().level_name = rooms->area + "/cellar";
     game::auto_save();
     EXPECT_FALSE(state::load_game(name));
-    EXPECT_TRUE(state::game_over);
+    EXPECT_TRUE(state::session().game_over);
 }
 
 TEST_F(saved_game, a_current_mini_map_that_the_data_lacks_is_damage)
 {
-    game::mini_maps.set_room("m", 1);
-    game::mini_maps.set_room("no_such_map", 1);
+    game::detail::session().mini_maps.set_room("m", 1);
+    game::detail::session().mini_maps.set_room("no_such_map", 1);
     game::auto_save();
     EXPECT_EQ(logged_lines([] { EXPECT_FALSE(state::load_game(name)); }),
               lines{"Savegame '" + name + "' is damaged: saved mini map does not exist"});
-    EXPECT_TRUE(state::game_over);
+    EXPECT_TRUE(state::session().game_over);
 }
 
 TEST_F(saved_game, a_snapshot_that_would_not_load_is_not_taken)
 {
-    const std::string before = state::state_snapshot;
+    const std::string before = state::session().state_snapshot;
     game::add_object(ptr<entity>(new unloadable));
     EXPECT_EQ(logged_lines([] { state::do_save_state_snapshot(); }),
               lines{"State snapshot not taken: cannot come back"});
-    EXPECT_EQ(state::state_snapshot, before);
+    EXPECT_EQ(state::session().state_snapshot, before);
     EXPECT_TRUE(boost::filesystem::exists(saved_file())) << "the game is saved all the same";
 }
 
@@ -504,23 +504,23 @@ std::string old_partial_state(int version)
 {
     std::string written;
     serializer s(written, "any");
-    s << state::objects << state::frame << game::view_x << game::view_y << game::get_inventory() << state::level_name << state::level_flags
-      << state::game_vars;
-    for (const int timer : state::door_states)
+    s << state::session().objects << game::world().frame << game::world().view_x << game::world().view_y << game::get_inventory() << game::world().level_name << game::world().level_flags
+      << game::world().game_vars;
+    for (const int timer : game::world().door_states)
         s << timer;
-    s << game::hp << game::mhp << game::mp << game::mmp;
+    s << game::world().hp << game::world().mhp << game::world().mp << game::world().mmp;
     if (version >= 8)
-        s << state::player;
+        s << state::session().player;
     if (version >= 13)
-        s << state::active_tiles;
+        s << state::session().active_tiles;
     if (version >= 17)
-        s << state::overlay_text << state::overlay_text_ticks;
+        s << game::world().overlay_text << game::world().overlay_text_ticks;
     if (version >= 18)
-        s << state::area_name;
+        s << game::world().area_name;
     if (version >= 19)
-        s << game::mini_maps;
+        s << game::detail::session().mini_maps;
     if (version >= 20)
-        s << game::speech_bubbles;
+        s << game::world().speech_bubbles;
     return written.substr(header("any").size());
 }
 
@@ -540,10 +540,10 @@ TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
     const ptr<game_hero> other_hero(new game_hero(60, 60, 6));
     game::add_object(other_hero);
     fill_inventory();
-    state::active_tiles = {ostrel::vec(2, 3)};
-    state::area_name = "Area";
-    game::mini_maps.set_room("m", 1);
-    game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+    state::session().active_tiles = {ostrel::vec(2, 3)};
+    game::world().area_name = "Area";
+    game::detail::session().mini_maps.set_room("m", 1);
+    game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
         new speech_bubble(hero, 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
     const struct {
         int version;
@@ -560,7 +560,7 @@ TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
         game::set_overlay_text("Over", 30);
         const std::string file = old_saved_game(r.version);
         lantrix_test::write_file(saved_file(), file);
-        const formatted_text* layout_before = state::formatted_overlay_text.get();
+        const formatted_text* layout_before = game::world().formatted_overlay_text.get();
         for (int snapshot = 0; snapshot < 2; ++snapshot) {
             game::get_inventory() = Inventory();
             if (snapshot)
@@ -570,23 +570,23 @@ TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
             ASSERT_TRUE(game::get_player());
             EXPECT_EQ(game::get_player()->x, r.player ? hero->x : other_hero->x);
             EXPECT_EQ(game::get_inventory().items[item_name_to_num("GOLD_COIN")].count, 5);
-            EXPECT_EQ(state::active_tiles.size(), r.tiles ? 1u : 0u);
-            EXPECT_EQ(state::overlay_text, r.overlay ? "Over" : "");
-            EXPECT_EQ(state::overlay_text_ticks, r.overlay ? 30 : 0);
+            EXPECT_EQ(state::session().active_tiles.size(), r.tiles ? 1u : 0u);
+            EXPECT_EQ(game::world().overlay_text, r.overlay ? "Over" : "");
+            EXPECT_EQ(game::world().overlay_text_ticks, r.overlay ? 30 : 0);
             if (!r.overlay) {
-                EXPECT_EQ(state::formatted_overlay_text.get(), layout_before) << "left alone";
+                EXPECT_EQ(game::world().formatted_overlay_text.get(), layout_before) << "left alone";
             }
-            EXPECT_EQ(state::area_name, r.area ? "Area" : "");
-            EXPECT_EQ(game::mini_maps.current_map, r.mini_maps ? "m" : "");
-            EXPECT_EQ(game::speech_bubbles.size(), r.bubbles ? 1u : 0u);
+            EXPECT_EQ(game::world().area_name, r.area ? "Area" : "");
+            EXPECT_EQ(game::detail::session().mini_maps.current_map, r.mini_maps ? "m" : "");
+            EXPECT_EQ(game::world().speech_bubbles.size(), r.bubbles ? 1u : 0u);
         }
         // Back to the state that wrote the files, in the objects loaded.
-        state::player = state::objects.front();
-        state::active_tiles = {ostrel::vec(2, 3)};
-        state::area_name = "Area";
-        game::mini_maps.set_room("m", 1);
-        if (game::speech_bubbles.empty())
-            game::speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+        state::session().player = state::session().objects.front();
+        state::session().active_tiles = {ostrel::vec(2, 3)};
+        game::world().area_name = "Area";
+        game::detail::session().mini_maps.set_room("m", 1);
+        if (game::world().speech_bubbles.empty())
+            game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
                 new speech_bubble(hero, 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
     }
 }

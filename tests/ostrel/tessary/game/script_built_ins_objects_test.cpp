@@ -32,7 +32,7 @@ protected:
     {
         game_level_test::SetUp();
         game::get_inventory() = Inventory();
-        game::detail::level_name = "keep/hall";
+        game::world().level_name = "keep/hall";
     }
 
     void TearDown() override
@@ -143,12 +143,12 @@ TEST_F(script_built_ins_over_the_game, created_monsters_receive_their_init_value
               lines{"init 9"});
     EXPECT_EQ(made.to_object_ptr().get(), &only_object_as<Monster>());
     EXPECT_EQ(only_object_as<Monster>().x / 8, 10);
-    EXPECT_TRUE(game::detail::level_flags["keep/hall"].empty());
+    EXPECT_TRUE(game::world().level_flags["keep/hall"].empty());
     game::clear_objects();
     EXPECT_EQ(logged_lines([&] { run_game_script("create_monster_with_id(10, 20, 3, \"" + type + "\")\n"); }),
               lines{"init 0"});
     EXPECT_EQ(only_object_as<Monster>().y / 8, 20);
-    EXPECT_EQ(game::detail::level_flags["keep/hall"], std::set<int>{3});
+    EXPECT_EQ(game::world().level_flags["keep/hall"], std::set<int>{3});
 }
 
 TEST_F(script_built_ins_over_the_game, a_monster_type_without_a_file_ends_the_script)
@@ -160,11 +160,11 @@ TEST_F(script_built_ins_over_the_game, a_monster_type_without_a_file_ends_the_sc
 TEST_F(script_built_ins_over_the_game, the_overlay_text_shows_for_100_steps_unless_told)
 {
     run_game_script("set_overlay_text(\"The keep\")\n");
-    EXPECT_EQ(game::detail::overlay_text, "The keep");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 100);
+    EXPECT_EQ(game::world().overlay_text, "The keep");
+    EXPECT_EQ(game::world().overlay_text_ticks, 100);
     run_game_script("set_overlay_text(\"The tower\", 7)\n");
-    EXPECT_EQ(game::detail::overlay_text, "The tower");
-    EXPECT_EQ(game::detail::overlay_text_ticks, 7);
+    EXPECT_EQ(game::world().overlay_text, "The tower");
+    EXPECT_EQ(game::world().overlay_text_ticks, 7);
 }
 
 TEST_F(script_built_ins_over_the_game, selling_with_nothing_sellable_shows_no_window)

@@ -50,9 +50,9 @@ TEST_F(script_built_ins, arithmetic)
 
 TEST_F(script_built_ins, min_and_max_let_no_object_win)
 {
-    game::detail::player = make_entity(0, 0);
-    EXPECT_EQ(run_game_script("return min(player(), 1)\n").to_object_ptr(), game::detail::player);
-    EXPECT_EQ(run_game_script("return max(player(), 1)\n").to_object_ptr(), game::detail::player);
+    game::detail::session().player = make_entity(0, 0);
+    EXPECT_EQ(run_game_script("return min(player(), 1)\n").to_object_ptr(), game::detail::session().player);
+    EXPECT_EQ(run_game_script("return max(player(), 1)\n").to_object_ptr(), game::detail::session().player);
     EXPECT_EQ(run_game_script("return max(1, player(), 5)\n").to_int(), 5);
 }
 
@@ -72,12 +72,12 @@ TEST_F(script_built_ins, player_is_0_without_a_game)
 
 TEST_F(script_built_ins, flags_doors_and_level_switches)
 {
-    game::detail::level_name = "keep/hall";
+    game::world().level_name = "keep/hall";
     run_game_script("set_flag(24)\nopen_door(3)\nenter_level(\"keep/tower\", 2)\nenter_level(\"keep/cellar\", 5)\n");
     EXPECT_TRUE(game::get_level_flag(24));
     EXPECT_TRUE(game::is_door_open(3));
-    EXPECT_EQ(game::detail::new_level, "keep/cellar");
-    EXPECT_EQ(game::detail::new_entry, 5);
+    EXPECT_EQ(game::world().new_level, "keep/cellar");
+    EXPECT_EQ(game::world().new_entry, 5);
     run_game_script("clear_level_flags()\n");
     EXPECT_FALSE(game::get_level_flag(24));
 }
@@ -89,19 +89,19 @@ TEST_F(script_built_ins, a_door_outside_the_table_is_logged_and_left_alone)
 
 TEST_F(script_built_ins, saving_the_game_state_refills_life_and_mana_and_asks_for_a_snapshot)
 {
-    game::hp = 0;
-    game::mhp = 64;
-    game::mp = 3;
-    game::mmp = 32;
+    game::world().hp = 0;
+    game::world().mhp = 64;
+    game::world().mp = 3;
+    game::world().mmp = 32;
     run_game_script("save_game_state()\n");
-    EXPECT_EQ(game::hp, 64);
-    EXPECT_EQ(game::mp, 32);
-    EXPECT_TRUE(game::detail::snapshot_requested);
+    EXPECT_EQ(game::world().hp, 64);
+    EXPECT_EQ(game::world().mp, 32);
+    EXPECT_TRUE(game::world().snapshot_requested);
 }
 
 TEST_F(script_built_ins, ending_the_game)
 {
-    game::detail::player = make_entity(0, 0);
+    game::detail::session().player = make_entity(0, 0);
     run_game_script("end_game()\n");
     EXPECT_FALSE(game::is_running());
 }
@@ -125,15 +125,15 @@ TEST_F(script_built_ins, object_lists)
 
 TEST_F(script_built_ins, frame_overland_room_and_log)
 {
-    game::detail::frame = 77;
+    game::world().frame = 77;
     EXPECT_EQ(run_game_script("return game_frame()\n").to_int(), 77);
     EXPECT_EQ(run_game_script("return is_current_level_overland()\n").to_int(), 0);
     run_game_script("set_room(\"keep_map\", 3)\n");
-    EXPECT_EQ(game::mini_maps.current_map, "keep_map");
-    EXPECT_EQ(game::mini_maps.current_room, 3);
-    EXPECT_EQ(game::mini_maps.entered_rooms["keep_map"], 8u);
+    EXPECT_EQ(game::detail::session().mini_maps.current_map, "keep_map");
+    EXPECT_EQ(game::detail::session().mini_maps.current_room, 3);
+    EXPECT_EQ(game::detail::session().mini_maps.entered_rooms["keep_map"], 8u);
     EXPECT_EQ(logged_lines([] { run_game_script("log(\"%s has %s\", \"hall\", 4)\n"); }), lines{"hall has 4"});
-    game::mini_maps = mini_map_data();
+    game::detail::session().mini_maps = mini_map_data();
 }
 
 TEST_F(script_built_ins, an_unknown_id_is_logged_and_gives_0)

@@ -54,7 +54,7 @@ public:
                                                         "  bounce 6\n  friction 1\n"
                                                         "particle gib:\n  frames 20\n  gravity 1\n"}});
         game.level = get_level("creature_bench/r");
-        game::level_map = game.level->primary_map;
+        game::world().level_map = game.level->primary_map;
     }
 
     // 50 creatures standing on the floor with their aura on, and the

@@ -32,8 +32,8 @@ inline std::map<int, int> floor_and_end_walls(int width)
 inline void step_every_object(benchmark::State& state)
 {
     for (auto _ : state) {
-        ++ostrel::tessary::game::detail::frame;
-        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::objects)
+        ++ostrel::tessary::game::world().frame;
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::session().objects)
             e->update();
     }
     ostrel::tessary::game::clear_objects();

@@ -45,7 +45,7 @@ public:
     void enter(const std::string& name)
     {
         game.level = get_level(name + "/r");
-        game::level_map = game.level->primary_map;
+        game::world().level_map = game.level->primary_map;
         game::clear_objects();
         game.collidables.clear();
     }
@@ -85,9 +85,9 @@ void missiles_among_monsters(benchmark::State& state)
         launch(n);
     int launched = 300;
     for (auto _ : state) {
-        ++game::detail::frame;
+        ++game::world().frame;
         int ended = 0;
-        for (const ptr<entity>& e : game::detail::objects) {
+        for (const ptr<entity>& e : game::detail::session().objects) {
             if (!dynamic_cast<Missile*>(e.get()))
                 continue;
             e->preupdate();
@@ -108,7 +108,7 @@ void fire_beam_in_an_open_room(benchmark::State& state)
 {
     rooms& r = the_rooms();
     r.enter("missile_bench_open");
-    game::hp = game::mhp = 20;
+    game::world().hp = game::world().mhp = 20;
     const ptr<Player> her(new Player(1000, 12 * 32 - 48, 2));
     game::add_object(her);
     r.game.collidables.push_back(her);
@@ -119,7 +119,7 @@ void fire_beam_in_an_open_room(benchmark::State& state)
     }
     her->spell = 5;
     for (auto _ : state) {
-        ++game::detail::frame;
+        ++game::world().frame;
         // Held in the middle of the cast, where it burns every 8th step.
         her->cast_state = Player::casting;
         her->magic_timer = 16;

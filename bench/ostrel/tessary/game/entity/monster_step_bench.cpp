@@ -80,15 +80,15 @@ public:
                                       {"monsters/scripted.txt", scripted_type},
                                       {"monsters/watcher.txt", watcher_type}});
         game.level = get_level("monster_bench/r");
-        game::level_map = game.level->primary_map;
-        game::detail::player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
+        game::world().level_map = game.level->primary_map;
+        game::detail::session().player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
     }
 
     void populate(int count, const std::string& type = "walker")
     {
         game::clear_objects();
         game.collidables.clear();
-        game.collidables.push_back(game::detail::player);
+        game.collidables.push_back(game::detail::session().player);
         for (int i = 0; i < count; ++i) {
             const ptr<entity> m = create_monster(48 + 9 * i, 12 * 32 - 16, type, value(0));
             game::add_object(m);
@@ -108,12 +108,12 @@ void monster_step(benchmark::State& state)
     room& r = the_room();
     r.populate(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ++game::detail::frame;
+        ++game::world().frame;
         int i = 0;
-        for (const ptr<entity>& e : game::detail::objects) {
+        for (const ptr<entity>& e : game::detail::session().objects) {
             e->update();
             // Walking, as the walking methods of their scripts do it.
-            const int dir = (game::detail::frame / 128 + i++) % 2 ? 2 : 6;
+            const int dir = (game::world().frame / 128 + i++) % 2 ? 2 : 6;
             e->subpixel_walk_without_falling(dir, 4);
         }
     }
@@ -148,9 +148,9 @@ void scripted_monster_step(benchmark::State& state)
 {
     room& r = the_room();
     r.populate(static_cast<int>(state.range(0)), "scripted");
-    auto& heroine = static_cast<lantrix_test::target_entity&>(*game::detail::player);
+    auto& heroine = static_cast<lantrix_test::target_entity&>(*game::detail::session().player);
     for (auto _ : state) {
-        ++game::detail::frame;
+        ++game::world().frame;
         if (!is_fire_attack_burning())
             launch_fire_walls();
         for (const ptr<entity>& e : game::get_objects())

@@ -38,7 +38,7 @@ public:
         // She looks for the items that speed her up and let her breathe.
         lantrix_test::add_item_data();
         game.level = get_level("player_bench/r");
-        game::level_map = game.level->primary_map;
+        game::world().level_map = game.level->primary_map;
     }
 };
 
@@ -55,7 +55,7 @@ void heroine_step_over_slopes(benchmark::State& state)
             keys.insert(SDLK_LCTRL);
         ++n;
         held.step(keys);
-        ++game::detail::frame;
+        ++game::world().frame;
         heroine->preupdate();
         heroine->update();
     }

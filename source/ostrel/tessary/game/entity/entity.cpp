@@ -122,7 +122,7 @@ void entity::speak(const std::vector<value>& args)
     if (args.size() >= 2)
         game::open_speech_bubble(ptr<entity>(this), args[0].to_string(), args[1].to_int(), target, code, choices);
     else
-        game::speech_bubbles.clear();
+        game::world().speech_bubbles.clear();
 }
 
 boost::shared_ptr<Sound> entity::get_music() const

@@ -11,7 +11,7 @@ namespace {
 // cell size with truncation toward zero.
 int flags_at(int pixel_x, int pixel_y)
 {
-    const TileMap* map = game::level_map;
+    const TileMap* map = game::world().level_map;
     OSTREL_ASSERT(map != 0);
     return map->get_flags(pixel_x / 32, pixel_y / 32);
 }

@@ -11,7 +11,7 @@ namespace {
 int& life_or_mana(identifier id)
 {
     OSTREL_ASSERT(is_life_or_mana(id));
-    return id.index() == id_hp ? game::hp : game::mp;
+    return id.index() == id_hp ? game::world().hp : game::world().mp;
 }
 
 }

@@ -256,11 +256,11 @@ void Monster::handle_death()
     // Each kill feeds the living heroine who wears the reaper's ring: a
     // point of mana, then a point of life, each up to its maximum.
     static const named_item reaper("RING_REAPER");
-    if (reaper.is_equipped_in(game::get_inventory()) && game::hp != 0) {
-        if (game::mp < game::mmp)
-            ++game::mp;
-        if (game::hp < game::mhp)
-            ++game::hp;
+    if (reaper.is_equipped_in(game::get_inventory()) && game::world().hp != 0) {
+        if (game::world().mp < game::world().mmp)
+            ++game::world().mp;
+        if (game::world().hp < game::world().mhp)
+            ++game::world().hp;
     }
 }
 
@@ -285,8 +285,8 @@ void Monster::draw_fg() const
 {
     if (!get_state_desc().boss)
         return;
-    ++game::num_bosses;
-    game::draw_status_bar(624, 16 * game::num_bosses, 2, true, max_hp, hp);
+    ++game::world().num_bosses;
+    game::draw_status_bar(624, 16 * game::world().num_bosses, 2, true, max_hp, hp);
 }
 
 ptr<entity> create_monster(int x, int y, int flag_id, const std::string& name, value v)

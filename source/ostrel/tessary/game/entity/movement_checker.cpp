@@ -89,7 +89,7 @@ void MovementChecker::check_area(long long area_left, long long area_top, long l
         return;
     OSTREL_ASSERT(!((bound_flags & TileMap::BOUND_LEFT) && (bound_flags & TileMap::BOUND_RIGHT))
                   && !((bound_flags & TileMap::BOUND_TOP) && (bound_flags & TileMap::BOUND_BOTTOM)));
-    const TileMap* map = game::level_map;
+    const TileMap* map = game::world().level_map;
     OSTREL_ASSERT(map != 0);
 
     if (!mover->can_leave()) {

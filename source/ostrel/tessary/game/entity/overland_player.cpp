@@ -70,8 +70,8 @@ bool reaches_centre(int x, int y, int dir, int mode)
 
 void refill_life_and_mana()
 {
-    game::hp = game::mhp;
-    game::mp = game::mmp;
+    game::world().hp = game::world().mhp;
+    game::world().mp = game::world().mmp;
 }
 
 template <class T>

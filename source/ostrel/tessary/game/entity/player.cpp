@@ -82,7 +82,7 @@ void Player::set_attribute(identifier id, value v)
 
 bool Player::blocks_missile(int) const
 {
-    return game::hp != 0;
+    return game::world().hp != 0;
 }
 
 int Player::get_width() const
@@ -99,7 +99,7 @@ int Player::get_height() const
 
 bool Player::is_dying() const
 {
-    return game::hp == 0;
+    return game::world().hp == 0;
 }
 
 void Player::entered()

@@ -65,7 +65,7 @@ bool under_select(const Player& p)
 // picks a spell it does not count.
 bool fire_pressed(const Player& p)
 {
-    return Input::get(Input::fire) && game::speech_bubbles.empty() && !under_select(p);
+    return Input::get(Input::fire) && game::world().speech_bubbles.empty() && !under_select(p);
 }
 
 bool charging_ring_worn(int spell)
@@ -103,14 +103,14 @@ void release(Player& p)
 {
     const bool charged = p.cast_state == Player::charged;
     if (charged && p.spell >= cold_blast) {
-        game::mp -= charged_cost;
+        game::world().mp -= charged_cost;
         cast(p);
     } else if (p.spell == shadow) {
         drop_cast(p);
     } else if (charged || p.magic_timer > full_charge) {
         // A charge still growing into a strong spell falls back to the
         // basic one.
-        game::mp -= 1;
+        game::world().mp -= 1;
         p.spell %= 3;
         cast(p);
     } else {
@@ -191,13 +191,13 @@ void Player::update_magic()
         if (magic_timer % 4 == 3 && charging_ring_worn(spell))
             count_up(magic_timer);
         if (magic_timer == full_charge) {
-            if (game::mp < (spell == shadow ? charged_cost : 1)) {
+            if (game::world().mp < (spell == shadow ? charged_cost : 1)) {
                 drop_cast(*this);
                 return;
             }
             // A second copy of the element's item lets the charge grow
             // into the strong spell.
-            if (game::mp >= charged_cost && spell <= fire
+            if (game::world().mp >= charged_cost && spell <= fire
                 && element_items[spell].count_in(game::get_inventory()) > 1) {
                 spell += 3;
             } else {
@@ -311,14 +311,14 @@ void Player::do_fire()
 void Player::start_casting()
 {
     game::var("player_phase") = 0;
-    if (game::mp <= 0)
+    if (game::world().mp <= 0)
         return;
     if (game::var("player_power") != 0) {
         spell = lightning_ball;
     } else {
         spell = spell_of_worn_item();
     }
-    if (spell == shadow && game::mp < charged_cost)
+    if (spell == shadow && game::world().mp < charged_cost)
         return;
     magic_timer = 0;
     cast_state = charging;
@@ -400,7 +400,7 @@ void Player::launch_water_spark(int dir)
 
 void Player::take_damage(int amount, int type)
 {
-    if (game::hp == 0)
+    if (game::world().hp == 0)
         return;
     // Her heat aura absorbs cold at 16 of its units a point; a negative
     // aura, which a script may write, absorbs nothing.
@@ -429,11 +429,11 @@ void Player::take_damage(int amount, int type)
     if (game::var("player_resistance") != 0)
         amount = (amount + 1) / 2;
     play(*this, type == damage_drowning ? "bubble" : "thup");
-    if (amount < game::hp) {
-        game::hp -= amount;
+    if (amount < game::world().hp) {
+        game::world().hp -= amount;
         take_hit(type, amount);
     } else {
-        game::hp = 0;
+        game::world().hp = 0;
         take_lethal_hit(type);
         beam_length = 0;
         cast_state = idle;

@@ -51,7 +51,7 @@ int incremental_change(int value, int target, int step)
 
 bool speech_bubble_open()
 {
-    return !game::speech_bubbles.empty();
+    return !game::world().speech_bubbles.empty();
 }
 
 bool morphed()
@@ -263,7 +263,7 @@ private:
     void pan_up()
     {
         if (p.move_state == Player::standing && p.look_state == 1)
-            game::view_y -= view_pan;
+            game::world().view_y -= view_pan;
     }
 
     bool go_through_door()
@@ -290,7 +290,7 @@ private:
             p.move_state = Player::falling;
         }
         if (dy > 0)
-            game::view_y += view_pan;
+            game::world().view_y += view_pan;
     }
 
     // Standing up, crouching and landing take their time on firm ground.

@@ -76,7 +76,7 @@ void Level::activate(int entry)
         if (!spawned)
             log_error("Level activation error: no player spawn");
     }
-    game::level_map = primary_map;
+    game::world().level_map = primary_map;
 }
 
 void Level::activate_tile(int x, int y)

@@ -2,15 +2,15 @@
 
 namespace ostrel::tessary::game {
 
-int view_x = 0;
-int view_y = 0;
-TileMap* level_map = nullptr;
-int hp = 0;
-int mhp = 0;
-int mp = 0;
-int mmp = 0;
-int num_bosses = 0;
-std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
+world_state::world_state() : random_number_generator(5489u) {}
+
+world_state::~world_state() = default;
+
+world_state& world()
+{
+    static world_state running;
+    return running;
+}
 
 namespace {
 

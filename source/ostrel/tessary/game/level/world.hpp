@@ -1,10 +1,17 @@
 #ifndef OSTREL_TESSARY_GAME_LEVEL_WORLD_HPP
 #define OSTREL_TESSARY_GAME_LEVEL_WORLD_HPP
 
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <boost/random/mersenne_twister.hpp>
 #include <boost/shared_ptr.hpp>
+
+#include "ostrel/tessary/font/formatted_text.hpp"
 
 #include "ostrel/tessary/scripting/ptr.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
@@ -35,24 +42,65 @@ struct view {
     int fraction;
 };
 
-// Level position, in pixels, of the top-left corner of the screen.
-extern int view_x;
-extern int view_y;
+// The running game's state that levels, objects and the game share, held
+// by one world and reached through game::world(). What belongs to the
+// game alone (its objects, saving) is the game's (game_state.hpp).
+struct world_state {
+    world_state();
+    ~world_state();
 
-// The primary map of the current level, which movement and water checks
-// read; null before the first level.
-extern TileMap* level_map;
+    // Level position, in pixels, of the top-left corner of the screen, and
+    // where it stood at the start of the step: frames glide from the last
+    // view to the view.
+    int view_x = 0;
+    int view_y = 0;
+    int last_view_x = 0;
+    int last_view_y = 0;
 
-// The player's life and mana with their maximums.
-extern int hp;
-extern int mhp;
-extern int mp;
-extern int mmp;
+    // The level being played and its primary map, which movement and water
+    // checks read; both null before the first level.
+    boost::shared_ptr<Level> level;
+    TileMap* level_map = nullptr;
+    // Area name, "/", room name: the key of the level's flags.
+    std::string level_name;
 
-// Boss bars drawn so far in the current frame.
-extern int num_bosses;
-// The open speech bubbles in the order they were opened.
-extern std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
+    // Logic steps since the game began.
+    int frame = 0;
+    // Seeded once when the program starts; neither seeded again nor saved,
+    // so that a loaded game does not repeat its numbers.
+    boost::random::mt11213b random_number_generator;
+    std::map<std::string, int> game_vars;
+    // Per level name, the flag ids set in that level.
+    std::map<std::string, std::set<int>> level_flags;
+    // Steps left until door n closes; 0 is closed.
+    std::array<int, 16> door_states = {};
+
+    // The player's life and mana with their maximums.
+    int hp = 0;
+    int mhp = 0;
+    int mp = 0;
+    int mmp = 0;
+
+    // The pending level switch; an empty name is none.
+    std::string new_level;
+    int new_entry = 0;
+    bool snapshot_requested = false;
+
+    // The area name last shown.
+    std::string area_name;
+    // The centre overlay text, its layout and the steps left to show it.
+    std::string overlay_text;
+    std::unique_ptr<formatted_text> formatted_overlay_text;
+    int overlay_text_ticks = 0;
+
+    // Boss bars drawn so far in the current frame.
+    int num_bosses = 0;
+    // The open speech bubbles in the order they were opened.
+    std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
+};
+
+// The one running game's world.
+world_state& world();
 
 // The calls of the running game that levels, objects and scripts make,
 // behind one seam: the game's own state answers them, and a test may

@@ -27,7 +27,7 @@ protected:
     void TearDown() override
     {
         game::clear_objects();
-        game::detail::frame = 0;
+        game::world().frame = 0;
         effects_test::TearDown();
     }
 
@@ -122,7 +122,7 @@ class doors : public lantrix_test::effects_test {
 protected:
     void TearDown() override
     {
-        game::detail::frame = 0;
+        game::world().frame = 0;
         effects_test::TearDown();
     }
 };
@@ -131,12 +131,12 @@ TEST_F(doors, are_made_bound_to_their_flag_and_not_added_to_the_game)
 {
     game::clear_objects();
     const ptr<entity> door = create_door(100, 200, 5, 3, false, "north", 7, "key");
-    EXPECT_TRUE(game::detail::objects.empty());
+    EXPECT_TRUE(game::detail::session().objects.empty());
     EXPECT_EQ(game.flags, std::set<int>{5});
     EXPECT_EQ(std::make_tuple(door->get_width(), door->get_height(), door->get_z(), door->get_left(),
                               door->get_top(), door->is_collidable(), door->interact()),
               std::make_tuple(32, 64, 0, 84, 168, true, false));
-    game::detail::frame = 12;
+    game::world().frame = 12;
     door->draw_subpixel(game::view{0, 0, 4, 0}, 256, 512);
     EXPECT_EQ(game.calls.back(), "draw_subpixel_bitmap door:3 4 256 512 12 0 255");
 }

@@ -18,7 +18,7 @@ class corpses : public lantrix_test::effects_test {
 protected:
     void TearDown() override
     {
-        game::detail::frame = 0;
+        game::world().frame = 0;
         effects_test::TearDown();
     }
 
@@ -105,7 +105,7 @@ TEST_F(corpses, under_water_slow_their_fall_every_second_frame_down_to_rising_8)
     const ptr<Corpse> c = make(200, 440, 0, 3);
     std::vector<int> speeds;
     for (int frame = 1; frame <= 24; ++frame) {
-        game::detail::frame = frame;
+        game::world().frame = frame;
         c->update();
         speeds.push_back(c->dy);
     }
@@ -125,7 +125,7 @@ TEST_F(corpses, rising_against_a_ceiling_slide_up_sideways_in_water_and_stop_out
     const ptr<Corpse> c = make(80, 119, 0, -4);
     ASSERT_EQ(std::make_tuple(c->get_left(), c->get_top()), std::make_tuple(76, 116));
     const int x = c->x, y = c->y;
-    game::detail::frame = 2;
+    game::world().frame = 2;
     c->update();
     EXPECT_EQ(std::make_tuple(c->x - x, c->y - y, c->dy), std::make_tuple(8, -8, -4));
 
@@ -139,7 +139,7 @@ TEST_F(corpses, rising_against_a_ceiling_slide_up_sideways_in_water_and_stop_out
 
 TEST_F(corpses, animate_with_the_game_frame)
 {
-    game::detail::frame = 33;
+    game::world().frame = 33;
     make(0, 0, 0, 0)->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512);
     EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap effect_tiles:1 5 256 512 33 0 255"});
 }

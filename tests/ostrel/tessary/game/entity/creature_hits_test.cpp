@@ -67,8 +67,8 @@ protected:
     static void reset()
     {
         game::clear_objects();
-        game::detail::frame = 0;
-        game::detail::random_number_generator.seed(7);
+        game::world().frame = 0;
+        game::world().random_number_generator.seed(7);
     }
 
     // A 32 by 32 creature at pixel (100, 100), opaque all over.
@@ -85,7 +85,7 @@ protected:
     static lines added()
     {
         lines found;
-        for (const ptr<entity>& e : game::detail::objects) {
+        for (const ptr<entity>& e : game::detail::session().objects) {
             const std::string at = std::to_string(e->get_pixel_x()) + " " + std::to_string(e->get_pixel_y());
             if (const particle* p = dynamic_cast<const particle*>(e.get()))
                 found.push_back(p->type->name + " " + at + " " + std::to_string(p->dx) + " " + std::to_string(p->dy)
@@ -261,7 +261,7 @@ TEST_F(creature_hits, the_aura_burns_other_sides_every_8th_frame_and_counts_down
         const ptr<test_creature> c = opaque_creature();
         c->alignment = r.alignment;
         c->radiance = r.radiance;
-        game::detail::frame = r.frame;
+        game::world().frame = r.frame;
         c->update();
         lines burnt;
         for (const ptr<target_entity>& t : targets) {
@@ -292,12 +292,12 @@ TEST_F(creature_hits, lava_burns_every_8th_frame_unless_the_creature_is_dying)
         c->dying = r.dying;
         c->status_type = 6;
         c->status_timer = r.status;
-        game::detail::frame = r.frame;
+        game::world().frame = r.frame;
         c->update();
         EXPECT_EQ(c->damage, r.damage) << r.frame << " " << r.dying << " " << r.status;
     }
     const ptr<test_creature> dry(new test_creature(80, 60));
-    game::detail::frame = 8;
+    game::world().frame = 8;
     dry->update();
     EXPECT_EQ(dry->damage, lines{});
 }
@@ -305,13 +305,13 @@ TEST_F(creature_hits, lava_burns_every_8th_frame_unless_the_creature_is_dying)
 TEST_F(creature_hits, a_burst_draws_place_x_place_y_speed_x_speed_y_per_particle_cell_by_cell)
 {
     const ptr<test_creature> c = opaque_creature();
-    const boost::random::mt11213b before = game::detail::random_number_generator;
+    const boost::random::mt11213b before = game::world().random_number_generator;
     c->take_lethal_hit(3);
-    const boost::random::mt11213b after = game::detail::random_number_generator;
+    const boost::random::mt11213b after = game::world().random_number_generator;
     const std::vector<const particle*> made = particles();
     ASSERT_EQ(made.size(), 4u);
 
-    game::detail::random_number_generator = before;
+    game::world().random_number_generator = before;
     // The box's corner is (84, 84); the anchor (100, 100); spread 2.
     const int cells[4][2] = {{84, 84}, {100, 84}, {84, 100}, {100, 100}};
     for (int i = 0; i < 4; ++i) {
@@ -325,7 +325,7 @@ TEST_F(creature_hits, a_burst_draws_place_x_place_y_speed_x_speed_y_per_particle
         EXPECT_EQ(made[i]->source.get(), c.get());
     }
     // Nothing else was drawn.
-    EXPECT_TRUE(game::detail::random_number_generator == after);
+    EXPECT_TRUE(game::world().random_number_generator == after);
 }
 
 // A square of the box, in pixels from its top-left corner.

@@ -120,7 +120,7 @@ protected:
     static std::vector<const ostrel::tessary::particle*> particles()
     {
         std::vector<const ostrel::tessary::particle*> found;
-        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::objects)
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::session().objects)
             if (const auto* p = dynamic_cast<const ostrel::tessary::particle*>(e.get()))
                 found.push_back(p);
         return found;
@@ -145,13 +145,13 @@ protected:
             bounds[wall_column + 20 * row] = block;
         enter(bounds, {}, 20, 15);
         ostrel::tessary::game::clear_objects();
-        ostrel::tessary::game::detail::frame = 1;
+        ostrel::tessary::game::world().frame = 1;
     }
 
     void TearDown() override
     {
         ostrel::tessary::game::clear_objects();
-        ostrel::tessary::game::detail::frame = 0;
+        ostrel::tessary::game::world().frame = 0;
         effects_test::TearDown();
     }
 };

@@ -44,7 +44,7 @@ protected:
     static ptr<entity> launch(int x)
     {
         EXPECT_TRUE(launch_fire_attack(x, floor_row, 2)) << x;
-        return game::detail::objects.back();
+        return game::detail::session().objects.back();
     }
 
     // The flame's height after each of its steps while it lives.
@@ -80,10 +80,10 @@ TEST_F(fire_attacks, a_flame_stands_one_tile_on_a_box_32_wide_from_its_bottom_ro
     EXPECT_EQ(std::make_tuple(flame->get_left(), flame->get_top(), flame->get_width(), flame->get_height(),
                               flame->get_corner_cutoff()),
               std::make_tuple(216, floor_row - 9, 32, 10, 16));
-    game::detail::objects.clear();
+    game::detail::session().objects.clear();
     const bool placed_left = launch_fire_attack(200, floor_row, 6);
     EXPECT_TRUE(placed_left);
-    EXPECT_EQ(game::detail::objects.back()->get_pixel_x(), 168);
+    EXPECT_EQ(game::detail::session().objects.back()->get_pixel_x(), 168);
 }
 
 TEST_F(fire_attacks, shoot_up_to_121_pixels_and_sink_back_ending_at_age_84)
@@ -113,10 +113,10 @@ TEST_F(fire_attacks, a_flame_that_cannot_move_a_whole_tile_or_stand_is_removed_s
 {
     // Against the wall, then over the gap.
     for (const int x : {lantrix_test::wall_left - 20, gap_left}) {
-        game::detail::objects.clear();
+        game::detail::session().objects.clear();
         EXPECT_FALSE(launch_fire_attack(x, floor_row, 2)) << x;
-        ASSERT_EQ(game::detail::objects.size(), 1u) << x;
-        EXPECT_FALSE(game::detail::objects.back()->alive) << x;
+        ASSERT_EQ(game::detail::session().objects.size(), 1u) << x;
+        EXPECT_FALSE(game::detail::session().objects.back()->alive) << x;
     }
     EXPECT_TRUE(rumbles().empty());
 }
@@ -146,7 +146,7 @@ TEST_F(fire_attacks, burn_what_they_touch_on_every_8th_frame)
     const ptr<lantrix_test::target_entity> inside = add_target(232, 300, 2);
     const ptr<lantrix_test::target_entity> away = add_target(300, 300, 1);
     for (int frame = 1; frame <= 16; ++frame) {
-        game::detail::frame = frame;
+        game::world().frame = frame;
         flame->update();
     }
     EXPECT_EQ(inside->damage, (lines{"10 6", "10 6"}));

@@ -148,12 +148,12 @@ TEST_F(frost_particles, are_fired_along_an_axis_scattered_sideways_or_diagonally
                                  return std::array<int, 2>{vx, 512 + r(512)};
                              }, 64}}) {
         game::clear_objects();
-        game::detail::random_number_generator.seed(w.dir + 11);
+        game::world().random_number_generator.seed(w.dir + 11);
         fire_frost_particle(50, 60, w.dir, w.power, true, 2);
-        ASSERT_EQ(game::detail::objects.size(), 1u);
-        const ptr<frost_particle> p(dynamic_cast<frost_particle*>(game::detail::objects.front().get()));
+        ASSERT_EQ(game::detail::session().objects.size(), 1u);
+        const ptr<frost_particle> p(dynamic_cast<frost_particle*>(game::detail::session().objects.front().get()));
         ASSERT_TRUE(p);
-        game::detail::random_number_generator.seed(w.dir + 11);
+        game::world().random_number_generator.seed(w.dir + 11);
         EXPECT_EQ((std::array<int, 2>{p->vx, p->vy}), w.speed()) << w.dir;
         EXPECT_EQ(std::make_tuple(p->x, p->y, p->life, p->harmful, p->alignment, p->flag_id),
                   std::make_tuple(400, 480, w.life, true, 2, -1))

@@ -50,7 +50,7 @@ protected:
     {
         reset();
         set_life_and_mana(0, 0);
-        ostrel::tessary::game::detail::frame = 0;
+        ostrel::tessary::game::world().frame = 0;
         effects_test::TearDown();
     }
 
@@ -59,16 +59,16 @@ protected:
     {
         namespace game = ostrel::tessary::game;
         game::clear_objects();
-        game::detail::frame = 1;
+        game::world().frame = 1;
         game::get_inventory() = ostrel::tessary::Inventory();
-        game::speech_bubbles.clear();
+        game::world().speech_bubbles.clear();
         set_life_and_mana(20, 10);
     }
 
     static void set_life_and_mana(int life, int mana)
     {
-        ostrel::tessary::game::hp = ostrel::tessary::game::mhp = life;
-        ostrel::tessary::game::mp = ostrel::tessary::game::mmp = mana;
+        ostrel::tessary::game::world().hp = ostrel::tessary::game::world().mhp = life;
+        ostrel::tessary::game::world().mp = ostrel::tessary::game::world().mmp = mana;
     }
 
     // A new heroine at the pixel, added to the game's objects.
@@ -105,7 +105,7 @@ protected:
     {
         std::vector<std::string> found;
         const auto& table = *ostrel::tessary::singleton_helper<ostrel::tessary::missile_data>::get_ptr();
-        for (const auto& e : ostrel::tessary::game::detail::objects)
+        for (const auto& e : ostrel::tessary::game::detail::session().objects)
             if (const auto* m = dynamic_cast<const ostrel::tessary::Missile*>(e.get()))
                 found.push_back(table.get(m->type).name + " " + std::to_string(m->get_pixel_x()) + " "
                                 + std::to_string(m->get_pixel_y()) + " " + std::to_string(m->vx) + " "

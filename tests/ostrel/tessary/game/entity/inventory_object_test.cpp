@@ -46,8 +46,8 @@ protected:
 
     void TearDown() override
     {
-        game::detail::player = nullptr;
-        game::detail::frame = 0;
+        game::detail::session().player = nullptr;
+        game::world().frame = 0;
         movement_test::TearDown();
     }
 
@@ -76,7 +76,7 @@ protected:
         player->width = 16;
         player->height = 16;
         player->place_box(left, top);
-        game::detail::player = player;
+        game::detail::session().player = player;
         return player;
     }
 };
@@ -88,7 +88,7 @@ TEST_F(pickups, are_the_size_of_their_picture_centred_and_drawn_with_the_games_f
               std::make_tuple(8, 8, 4, 4, 8));
     EXPECT_TRUE(p->is_collidable());
     EXPECT_EQ(p->get_alignment(), 0);
-    game::detail::frame = 42;
+    game::world().frame = 42;
     game.calls.clear();
     p->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512);
     EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap item_pictures:9 5 256 512 42 0 255"});

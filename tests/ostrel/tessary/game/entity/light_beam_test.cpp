@@ -37,7 +37,7 @@ protected:
     static ptr<entity> launch(int x, int y, int type, int dir)
     {
         launch_beam(x, y, type, dir);
-        return game::detail::objects.back();
+        return game::detail::session().objects.back();
     }
 
     static box box_of(const entity& e)
@@ -51,10 +51,10 @@ protected:
     {
         std::vector<int> ages;
         for (int age = 1; beam.alive && age < 100; ++age) {
-            game::detail::frame = age + offset;
-            const std::size_t before = game::detail::objects.size();
+            game::world().frame = age + offset;
+            const std::size_t before = game::detail::session().objects.size();
             beam.update();
-            if (game::detail::objects.size() != before)
+            if (game::detail::session().objects.size() != before)
                 ages.push_back(age);
         }
         return ages;
@@ -66,7 +66,7 @@ protected:
         const ptr<lantrix_test::target_entity> target = add_target(beam.get_pixel_x(), beam.get_pixel_y(), 2);
         std::vector<int> ages;
         for (int age = 1; beam.alive && age < 100; ++age) {
-            game::detail::frame = age + offset;
+            game::world().frame = age + offset;
             beam.update();
             if (!target->damage.empty())
                 ages.push_back(age);
@@ -131,7 +131,7 @@ TEST_F(beams, a_downward_light_beam_standing_on_the_floor_throws_sparks_every_8t
     EXPECT_EQ(spark_ages(*beam, 7), (std::vector<int>{17, 25, 33, 41, 49, 57}));
     const std::vector<Missile*> sparks = [] {
         std::vector<Missile*> found;
-        for (const ptr<entity>& e : game::detail::objects)
+        for (const ptr<entity>& e : game::detail::session().objects)
             if (Missile* m = dynamic_cast<Missile*>(e.get()))
                 found.push_back(m);
         return found;
@@ -153,7 +153,7 @@ TEST_F(beams, growing_upward_sideways_and_fire_beams_throw_no_sparks)
     // floor.
     for (const auto& [x, y, type, dir] : std::vector<std::tuple<int, int, int, int>>{
              {400, 300, 0, 4}, {200, 300, 0, 0}, {400, 200, 0, 2}, {200, floor_top - 20, 1, 4}}) {
-        game::detail::objects.clear();
+        game::detail::session().objects.clear();
         EXPECT_TRUE(spark_ages(*launch(x, y, type, dir), 0).empty()) << dir;
     }
 }

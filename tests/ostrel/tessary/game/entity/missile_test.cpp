@@ -23,7 +23,7 @@ protected:
     void TearDown() override
     {
         game::end();
-        game::detail::frame = 0;
+        game::world().frame = 0;
         effects_test::TearDown();
     }
 };
@@ -71,14 +71,14 @@ TEST_F(missiles, a_floating_missile_rises_by_1_on_odd_frames_under_water_down_to
     const ptr<Missile> m = make("buoy", 100, water_top + 140, 0, 0);
     std::vector<int> speeds;
     for (int frame = 1; frame <= 18; ++frame) {
-        game::detail::frame = frame;
+        game::world().frame = frame;
         m->update();
         speeds.push_back(m->vy);
     }
     EXPECT_EQ(speeds, (std::vector<int>{-1, -1, -2, -2, -3, -3, -4, -4, -5, -5, -6, -6, -7, -7, -8, -8, -8, -8}));
     // Out of the water it falls again, at every step.
     const ptr<Missile> dry = make("buoy", 100, 40, 0, 0);
-    game::detail::frame = 2;
+    game::world().frame = 2;
     EXPECT_EQ(vertical_speeds(*dry, 2), (std::vector<int>{1, 2}));
 }
 
@@ -86,7 +86,7 @@ TEST_F(missiles, float_without_gravity_keeps_the_vertical_speed)
 {
     for (const int y : {40, water_top + 100}) {
         const ptr<Missile> m = make("drifter", 100, y, 0, 0);
-        game::detail::frame = 1;
+        game::world().frame = 1;
         EXPECT_EQ(vertical_speeds(*m, 3), (std::vector<int>{0, 0, 0})) << y;
     }
 }
@@ -134,7 +134,7 @@ TEST_F(missiles, style_words_turn_with_the_flight_and_the_mirror_bits_apply_afte
         {"spinner", 0, -1, 0x1C0},   {"spin_mirror", -1, 0, 0x80}, {"spin_mirror", 1, 0, 0},
         {"flip", 0, -1, 0x80},       {"flip", -1, 0, 0},          {"dart", -1, -1, 0},
     };
-    game::detail::frame = 7;
+    game::world().frame = 7;
     for (const auto& r : rows) {
         game.calls.clear();
         make(r.type, 100, 100, r.dx, r.dy)->draw_subpixel(game::view{0, 0, 3, 0}, 256, 512);

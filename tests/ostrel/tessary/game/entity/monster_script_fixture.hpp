@@ -41,7 +41,7 @@ protected:
         player->width = 8;
         player->height = 8;
         player->alignment = 1;
-        ostrel::tessary::game::detail::player = player;
+        ostrel::tessary::game::detail::session().player = player;
     }
 
     void TearDown() override
@@ -53,8 +53,8 @@ protected:
     static void reset()
     {
         ostrel::tessary::game::clear_objects();
-        ostrel::tessary::game::detail::player = nullptr;
-        ostrel::tessary::game::detail::frame = 0;
+        ostrel::tessary::game::detail::session().player = nullptr;
+        ostrel::tessary::game::world().frame = 0;
     }
 
     // A monster of a new type of that text at pixel (x, y).
@@ -89,7 +89,7 @@ protected:
     static std::vector<T*> added()
     {
         std::vector<T*> found;
-        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::objects)
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::session().objects)
             if (T* t = dynamic_cast<T*>(e.get()))
                 found.push_back(t);
         return found;

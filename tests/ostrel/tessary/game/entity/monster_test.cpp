@@ -58,7 +58,7 @@ protected:
         effects_test::SetUp();
         reset();
         player = ptr<test_player>(new test_player(400, 40));
-        game::detail::player = player;
+        game::detail::session().player = player;
     }
 
     void TearDown() override
@@ -70,9 +70,9 @@ protected:
     static void reset()
     {
         game::clear_objects();
-        game::detail::player = nullptr;
-        game::detail::frame = 0;
-        game::num_bosses = 0;
+        game::detail::session().player = nullptr;
+        game::world().frame = 0;
+        game::world().num_bosses = 0;
     }
 
     // A type file of the text under a name of the test's own.
@@ -129,7 +129,7 @@ TEST_F(monsters, are_made_by_type_with_their_flag_set_and_their_init_event_run)
               std::make_tuple(800, 960, 1, 1, 1, 0, 0, 0, 0, 0, 5));
     EXPECT_TRUE(m->aux0.is_int() && m->aux0.to_int() == 0 && m->aux1.is_int() && m->aux1.to_int() == 0);
     // The caller adds it to the game.
-    EXPECT_TRUE(game::detail::objects.empty());
+    EXPECT_TRUE(game::detail::session().objects.empty());
     ptr<entity> unflagged;
     EXPECT_EQ(logged([&] { unflagged = create_monster(1, 2, m->type->name, value(0)); }), lines{"init 0"});
     EXPECT_EQ(unflagged->flag_id, -1);
@@ -198,7 +198,7 @@ TEST_F(monsters, held_by_cold_they_freeze_act_every_other_step_or_act_and_fall_u
         m->status_timer = 6;
         const lines log = logged([&] {
             for (int step = 1; step <= 6; ++step) {
-                game::detail::frame = step;
+                game::world().frame = step;
                 m->update();
             }
         });
@@ -214,7 +214,7 @@ TEST_F(monsters, drown_after_32_steps_under_water_every_8th_frame_and_recover_ou
     m->hp = 100;
     const lines log = logged([&] {
         for (int step = 1; step <= 48; ++step) {
-            game::detail::frame = step;
+            game::world().frame = step;
             m->update();
         }
     });
@@ -246,7 +246,7 @@ TEST_F(monsters, hurt_by_touch_every_8th_frame_by_their_side)
         for (int alignment : {0, 1, 2})
             targets.push_back(add_target(90, 100, alignment));
         const ptr<Monster> m = make(r.flags + "touch_damage 3 fire\n");
-        game::detail::frame = r.frame;
+        game::world().frame = r.frame;
         m->update();
         lines hurt;
         for (const ptr<target_entity>& t : targets)
@@ -260,7 +260,7 @@ TEST_F(monsters, hurt_by_touch_every_8th_frame_by_their_side)
     // Away from the player, without damage_all, nothing is hurt.
     player->damage.clear();
     const ptr<Monster> far = make("touch_damage 3\n", 300, 300);
-    game::detail::frame = 8;
+    game::world().frame = 8;
     far->update();
     EXPECT_EQ(player->damage, lines{});
 }
@@ -389,7 +389,7 @@ TEST_F(monsters, die_as_creatures_otherwise_slowly_or_at_once)
     EXPECT_EQ(particle_names(), "ash");
 
     reset();
-    game::detail::player = player;
+    game::detail::session().player = player;
     const ptr<Monster> hit = make(type);
     EXPECT_EQ(logged([&] { hit->take_damage(1, 3); }), lines{"death"});
     EXPECT_FALSE(hit->alive);
@@ -454,11 +454,11 @@ TEST_F(monsters, a_death_feeds_the_living_wearer_of_the_reapers_ring_mana_then_l
             inventory.add(ring, 1);
             inventory.auto_equip(ring);
         }
-        std::tie(game::hp, game::mhp, game::mp, game::mmp) = std::tie(r.hp, r.mhp, r.mp, r.mmp);
+        std::tie(game::world().hp, game::world().mhp, game::world().mp, game::world().mmp) = std::tie(r.hp, r.mhp, r.mp, r.mmp);
         const ptr<Monster> m = make("custom_death\n");
         m->take_damage(1, 3);
         EXPECT_FALSE(m->alive);
-        EXPECT_EQ(std::make_pair(game::hp, game::mp), std::make_pair(r.hp_after, r.mp_after))
+        EXPECT_EQ(std::make_pair(game::world().hp, game::world().mp), std::make_pair(r.hp_after, r.mp_after))
             << r.worn << " " << r.hp << " " << r.mp;
     }
     inventory = Inventory();
@@ -669,7 +669,7 @@ TEST_F(monsters, bosses_draw_their_life_bars_one_below_another_in_the_order_draw
     common->draw_fg();
     first->draw_fg();
     second->draw_fg();
-    EXPECT_EQ(game::num_bosses, 2);
+    EXPECT_EQ(game::world().num_bosses, 2);
     // Right-aligned at 624: the 40-pixel bar starts 57 pixels before it.
     EXPECT_EQ(lantrix_test::screen_pixel(567, 16), 0xA0A0A0u);
     EXPECT_EQ(lantrix_test::screen_pixel(567, 32), 0xA0A0A0u);

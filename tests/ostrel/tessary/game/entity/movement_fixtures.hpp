@@ -44,7 +44,7 @@ inline std::ostream& operator<<(std::ostream& out, const motion& m)
 // game, for movers to meet.
 class movement_test : public level_test {
 protected:
-    void TearDown() override { ostrel::tessary::game::level_map = nullptr; }
+    void TearDown() override { ostrel::tessary::game::world().level_map = nullptr; }
 
     // Makes a room of a w by h map current: the bounds and flags of the
     // cells keyed by index x + w * y, the rest 0.
@@ -59,7 +59,7 @@ protected:
         game.level = ostrel::tessary::get_level(name + "/r");
         game.level->wrap_h = wrap_h;
         game.level->wrap_v = wrap_v;
-        ostrel::tessary::game::level_map = game.level->primary_map;
+        ostrel::tessary::game::world().level_map = game.level->primary_map;
     }
 
     // A mover whose collision box, in subpixels, starts at (left, top).

@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         lantrix_test::reset_game();
-        game::level_map = nullptr;
+        game::world().level_map = nullptr;
     }
 
     // Makes a room current whose cells hold the given codes, keyed by index
@@ -50,7 +50,7 @@ protected:
         lantrix_test::add_area(name, "room r:\n    layer " + name + " primary\n    overland\n"
                                      "    on step:\n        $arrived = $arrived + 1\n        $code = arg\n");
         game.level = get_level(name + "/r");
-        game::level_map = game.level->primary_map;
+        game::world().level_map = game.level->primary_map;
     }
 
     walker at(int column, int row, int dir = 4, int mode = overland_player::walking)
@@ -160,13 +160,13 @@ TEST_F(overland, arriving_where_a_boat_lies_boards_it_and_refills_life_and_mana)
 {
     enter({{2 + 8 * 1, 13}});
     const ptr<boat> b = lying_at<boat>(2, 1);
-    game::mhp = 40;
-    game::mmp = 30;
+    game::world().mhp = 40;
+    game::world().mmp = 30;
     const walker w = at(1, 1);
     run(*w, right, 8);
     EXPECT_EQ(w->mode, overland_player::in_boat);
     EXPECT_FALSE(b->alive);
-    EXPECT_EQ(std::make_tuple(game::hp, game::mp), std::make_tuple(40, 30));
+    EXPECT_EQ(std::make_tuple(game::world().hp, game::world().mp), std::make_tuple(40, 30));
 }
 
 TEST_F(overland, a_boat_reaching_land_leaves_a_boat_behind_and_moves_at_its_own_speed_first)
@@ -181,7 +181,7 @@ TEST_F(overland, a_boat_reaching_land_leaves_a_boat_behind_and_moves_at_its_own_
     ASSERT_EQ(left_behind.size(), 1u);
     EXPECT_TRUE(dynamic_cast<boat*>(left_behind[0].get()));
     EXPECT_EQ(std::make_tuple(left_behind[0]->x, left_behind[0]->y), std::make_tuple(centre(1), centre(1)));
-    EXPECT_TRUE(game::detail::snapshot_requested);
+    EXPECT_TRUE(game::world().snapshot_requested);
     run(*w, none, 5);
     EXPECT_NE(w->x, centre(2));
     run(*w, none);
@@ -203,10 +203,10 @@ TEST_F(overland, a_transfer_point_sends_the_walker_by_the_side_it_enters)
         enter();
         game.collidables.clear();
         point_at(2, 2, {{"north", 1}, {"east", 2}, {"south", 3}, {"west", 4}});
-        game::detail::new_level.clear();
+        game::world().new_level.clear();
         const walker w = at(r.column, r.row);
         run(*w, *r.k);
-        EXPECT_EQ(game::detail::new_level, r.expected) << r.expected;
+        EXPECT_EQ(game::world().new_level, r.expected) << r.expected;
     }
     // Two entries: sides 0, 1, 1, 0, so the left side takes the first.
     enter({{2 + 8 * 2, 15}});
@@ -214,7 +214,7 @@ TEST_F(overland, a_transfer_point_sends_the_walker_by_the_side_it_enters)
     point_at(2, 2, {{"first", 1}, {"second", 2}});
     const walker w = at(1, 2);
     run(*w, right);
-    EXPECT_EQ(std::make_tuple(game::detail::new_level, game::detail::new_entry), std::make_tuple("first", 1));
+    EXPECT_EQ(std::make_tuple(game::world().new_level, game::world().new_entry), std::make_tuple("first", 1));
     // Queued although the impassable code refused the step.
     EXPECT_EQ(w->x, centre(1));
 }
@@ -226,18 +226,18 @@ TEST_F(overland, a_boat_cannot_enter_a_walkers_point_and_the_dragon_uses_only_ai
     const walker sailor = at(1, 2, 2, overland_player::in_boat);
     run(*sailor, right);
     EXPECT_EQ(sailor->x, centre(1));
-    EXPECT_TRUE(game::detail::new_level.empty());
+    EXPECT_TRUE(game::world().new_level.empty());
     const walker flier = at(1, 2, 2, overland_player::flying);
     run(*flier, right);
-    EXPECT_TRUE(game::detail::new_level.empty());
+    EXPECT_TRUE(game::world().new_level.empty());
     EXPECT_NE(flier->x, centre(1));
     point_at(4, 2, {{"sky", 1}}, true);
     const walker walker_on_foot = at(3, 2, 2);
     run(*walker_on_foot, right);
-    EXPECT_TRUE(game::detail::new_level.empty());
+    EXPECT_TRUE(game::world().new_level.empty());
     const walker dragon_rider = at(3, 2, 2, overland_player::flying);
     run(*dragon_rider, right);
-    EXPECT_EQ(game::detail::new_level, "sky");
+    EXPECT_EQ(game::world().new_level, "sky");
 }
 
 TEST_F(overland, a_take_off_lasts_32_steps_during_which_input_does_nothing)
@@ -278,7 +278,7 @@ TEST_F(overland, the_dragon_lands_only_on_ground_and_leaves_a_dragon_after_32_st
     EXPECT_EQ(std::make_tuple(game.vars["dragon_x"], game.vars["dragon_y"]), std::make_tuple(6 * 32 + 16, 3 * 32 + 16));
     ASSERT_EQ(game::get_objects().size(), 1u);
     EXPECT_TRUE(dynamic_cast<dragon*>(game::get_objects()[0].get()));
-    EXPECT_TRUE(game::detail::snapshot_requested);
+    EXPECT_TRUE(game::world().snapshot_requested);
 }
 
 TEST_F(overland, a_new_walker_ends_the_side_views_timed_effects_and_reads_the_game_life)
@@ -292,10 +292,10 @@ TEST_F(overland, a_new_walker_ends_the_side_views_timed_effects_and_reads_the_ga
                                "player_power", "player_shadow"})
         EXPECT_EQ(game.vars[effect], 0) << effect;
     EXPECT_EQ(game.vars["player_speed"], 9);
-    game::hp = 12;
+    game::world().hp = 12;
     EXPECT_EQ(w->call_method(identifier(id_hp), {}).to_int(), 12);
     w->set_attribute(identifier(id_mp), value(-3));
-    EXPECT_EQ(game::mp, -3);
+    EXPECT_EQ(game::world().mp, -3);
 }
 
 TEST_F(overland, sprites_by_direction_mode_and_place)
@@ -312,7 +312,7 @@ TEST_F(overland, sprites_by_direction_mode_and_place)
         {0, 2, true, "overland_dragon:0", 0},   {6, 2, false, "overland_dragon:0", 0x40},
         {2, 3, false, "overland_quenna:0", 0},
     };
-    game::detail::frame = 5;
+    game::world().frame = 5;
     for (const auto& r : rows) {
         const walker w = at(1, 1, r.dir, r.mode);
         if (r.between)

@@ -69,7 +69,7 @@ TEST_F(player_appearance, the_body_follows_the_chapter_the_move_state_the_look_a
         {2, 2, 0, 0, 0, 0, "strale_quenna_down:0 0 0 0 7 tinted"},
     };
     place();
-    game::detail::frame = 7;
+    game::world().frame = 7;
     for (const auto& r : rows) {
         game.vars["chapter"] = r.chapter;
         pose(r.move_state, r.look, r.cast_state, r.timer);

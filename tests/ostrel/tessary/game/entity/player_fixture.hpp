@@ -38,7 +38,7 @@ protected:
         // What a hit that kills her throws about.
         add_effects_data();
         reset();
-        ostrel::tessary::game::hp = ostrel::tessary::game::mhp = 100;
+        ostrel::tessary::game::world().hp = ostrel::tessary::game::world().mhp = 100;
     }
 
     void TearDown() override
@@ -50,7 +50,7 @@ protected:
     static void reset()
     {
         reset_game();
-        ostrel::tessary::game::speech_bubbles.clear();
+        ostrel::tessary::game::world().speech_bubbles.clear();
         ostrel::tessary::game::get_inventory() = ostrel::tessary::Inventory();
     }
 
@@ -70,7 +70,7 @@ protected:
                           + "code" + grid(room_width, rows, codes));
         add_area(name, "room r:\n    layer " + name + " primary\n");
         game.level = ostrel::tessary::get_level(name + "/r");
-        ostrel::tessary::game::level_map = game.level->primary_map;
+        ostrel::tessary::game::world().level_map = game.level->primary_map;
         return *game.level;
     }
 
@@ -79,7 +79,7 @@ protected:
     {
         for (int i = 0; i < n; ++i) {
             held.step(k);
-            ++ostrel::tessary::game::detail::frame;
+            ++ostrel::tessary::game::world().frame;
             p.preupdate();
             p.update();
         }
@@ -88,7 +88,7 @@ protected:
     // A balloon as the game keeps it; she only asks whether one is open.
     static void open_speech_bubble()
     {
-        ostrel::tessary::game::speech_bubbles.push_back(boost::shared_ptr<ostrel::tessary::speech_bubble>());
+        ostrel::tessary::game::world().speech_bubbles.push_back(boost::shared_ptr<ostrel::tessary::speech_bubble>());
     }
 
     held_keys held;

@@ -56,10 +56,10 @@ TEST_F(player_magic, held_fire_charges_for_16_steps_and_the_release_casts_a_snow
     lines expected = charging_up_to(15);
     expected.push_back("2 0");
     EXPECT_EQ(trace(17, fire_key), expected);
-    EXPECT_EQ(game::mp, 10);
+    EXPECT_EQ(game::world().mp, 10);
     step();
     EXPECT_EQ(state(), "3 0");
-    EXPECT_EQ(game::mp, 9);
+    EXPECT_EQ(game::world().mp, 9);
     steps(7);
     EXPECT_TRUE(missiles().empty());
     step();
@@ -98,7 +98,7 @@ TEST_F(player_magic, a_release_before_the_charge_is_full_casts_nothing_and_costs
     step();
     EXPECT_EQ(state(), "4 0");
     EXPECT_EQ(her->spell, 0);
-    EXPECT_EQ(game::mp, 10);
+    EXPECT_EQ(game::world().mp, 10);
     steps(20);
     EXPECT_TRUE(missiles().empty());
 }
@@ -122,13 +122,13 @@ TEST_F(player_magic, two_copies_grow_the_charge_into_the_strong_spell_and_the_re
     for (const auto& r : rows) {
         reset();
         wear(fire_magic, 2);
-        game::mp = r.mana;
+        game::world().mp = r.mana;
         place();
         steps(r.held_steps, fire_key);
         step();
         EXPECT_EQ(state(), r.state_after) << r.held_steps;
         EXPECT_EQ(her->spell, r.spell) << r.held_steps;
-        EXPECT_EQ(game::mp, r.mana_after) << r.held_steps;
+        EXPECT_EQ(game::world().mp, r.mana_after) << r.held_steps;
     }
 }
 
@@ -148,21 +148,21 @@ TEST_F(player_magic, the_strong_spell_keeps_charging_until_its_timer_passes_63)
 TEST_F(player_magic, the_shadow_spell_needs_4_mana_and_a_full_charge)
 {
     wear(shadow_magic);
-    game::mp = 3;
+    game::world().mp = 3;
     place();
     step(fire_key);
     EXPECT_EQ(std::make_pair(her->cast_state, her->spell), std::make_pair(0, 6));
     // Released early it is dropped, and costs nothing.
-    game::mp = 4;
+    game::world().mp = 4;
     steps(10, fire_key);
     step();
     EXPECT_EQ(state(), "4 0");
-    EXPECT_EQ(game::mp, 4);
+    EXPECT_EQ(game::world().mp, 4);
     steps(32);
     steps(17, fire_key);
     EXPECT_EQ(state(), "2 0");
     steps(9);
-    EXPECT_EQ(game::mp, 0);
+    EXPECT_EQ(game::world().mp, 0);
     EXPECT_EQ(missiles(), lines{"DARK_BOLT 217 294 40 0"});
     EXPECT_EQ(sounds(), lines{"low_twang"});
 }
@@ -178,12 +178,12 @@ TEST_F(player_magic, her_power_makes_every_cast_a_lightning_ball_that_may_take_m
 {
     wear(ice_magic);
     game.vars["player_power"] = 100;
-    game::mp = 2;
+    game::world().mp = 2;
     place();
     steps(17, fire_key);
     EXPECT_EQ(std::make_pair(state(), her->spell), std::make_pair(std::string("2 0"), 4));
     steps(9);
-    EXPECT_EQ(game::mp, -2);
+    EXPECT_EQ(game::world().mp, -2);
     EXPECT_EQ(missiles(), lines{"LIGHTNING_BALL 217 294 16 0"});
     // No new cast while mana is not above 0.
     steps(3, fire_key);
@@ -216,12 +216,12 @@ TEST_F(player_magic, fire_does_not_start_a_cast_while_something_forbids_it)
     her->move_state = Player::standing;
     // Without mana: only her phase ends.
     game.vars["player_phase"] = 9;
-    game::mp = 0;
+    game::world().mp = 0;
     step(fire_key);
     EXPECT_EQ(state(), "0 0");
     EXPECT_EQ(game.vars["player_phase"], 0);
     // The collar.
-    game::mp = 10;
+    game::world().mp = 10;
     wear(collar);
     step(fire_key);
     EXPECT_EQ(state(), "0 0");
@@ -304,9 +304,9 @@ TEST_F(player_magic, facing_left_the_spell_leaves_the_mirrored_hand_and_flies_le
 void next_rand_4_is(int r)
 {
     for (unsigned seed = 1;; ++seed) {
-        game::detail::random_number_generator.seed(seed);
+        game::world().random_number_generator.seed(seed);
         if (game::rand(4) == r) {
-            game::detail::random_number_generator.seed(seed);
+            game::world().random_number_generator.seed(seed);
             return;
         }
     }
@@ -367,7 +367,7 @@ TEST_F(player_magic, the_fire_beam_reaches_the_wall_and_burns_every_8th_frame_af
     her->cast_state = Player::casting;
     std::vector<int> burns;
     for (int frame = 1; frame <= 40 && her->cast_state == Player::casting; ++frame) {
-        game::detail::frame = frame;
+        game::world().frame = frame;
         const std::size_t before = near_target->damage.size();
         step();
         if (near_target->damage.size() > before)
@@ -378,7 +378,7 @@ TEST_F(player_magic, the_fire_beam_reaches_the_wall_and_burns_every_8th_frame_af
     EXPECT_EQ(her->beam_length, 480 - 233);
     EXPECT_EQ(far_target->damage, (lines{"8 6", "8 6", "8 6"}));
     EXPECT_TRUE(above->damage.empty());
-    EXPECT_EQ(game::hp, 20);
+    EXPECT_EQ(game::world().hp, 20);
     EXPECT_EQ(state(), "4 0");
 }
 
@@ -402,7 +402,7 @@ TEST_F(player_magic, the_beam_burns_left_up_and_down_along_its_length)
         her->spell = 5;
         her->cast_state = Player::casting;
         her->magic_timer = 15;
-        game::detail::frame = 8;
+        game::world().frame = 8;
         step();
         EXPECT_EQ(target->damage, lines{"8 6"}) << r.facing << " " << r.look;
     }
@@ -451,7 +451,7 @@ TEST_F(player_magic, her_damage_is_absorbed_by_her_aura_halved_by_rings_and_her_
         place();
         her->radiance = r.radiance;
         her->take_damage(r.amount, r.type);
-        EXPECT_EQ(std::make_pair(game::hp, her->radiance), std::make_pair(r.hp_after, r.radiance_after))
+        EXPECT_EQ(std::make_pair(game::world().hp, her->radiance), std::make_pair(r.hp_after, r.radiance_after))
             << r.amount << " " << r.type;
         EXPECT_EQ(sounds(), r.played) << r.amount << " " << r.type;
     }
@@ -468,14 +468,14 @@ TEST_F(player_magic, a_hit_she_survives_shows_its_status_and_one_that_takes_her_
     her->magic_timer = 12;
     her->beam_length = 100;
     her->take_damage(17, 3);
-    EXPECT_EQ(game::hp, 0);
+    EXPECT_EQ(game::world().hp, 0);
     EXPECT_TRUE(her->is_dying());
     EXPECT_EQ(std::make_tuple(her->spell, her->cast_state, her->magic_timer, her->beam_length, her->max_charge),
               std::make_tuple(0, 0, 0, 0, 0));
     // Nothing reaches her any more.
     game.calls.clear();
     her->take_damage(5, 3);
-    EXPECT_EQ(game::hp, 0);
+    EXPECT_EQ(game::world().hp, 0);
     EXPECT_TRUE(sounds().empty());
 }
 

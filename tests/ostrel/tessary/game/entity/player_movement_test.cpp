@@ -376,7 +376,7 @@ TEST_F(player_movement, down_crouches_her_in_8_steps_and_up_raises_her_in_8)
 {
     room();
     const ptr<Player> p = heroine();
-    game::view_y = 100;
+    game::world().view_y = 100;
     run(*p, down_key);
     EXPECT_EQ(std::make_tuple(p->move_state, p->anim_counter), std::make_tuple(9, 0));
     run(*p, down_key, 7);
@@ -384,10 +384,10 @@ TEST_F(player_movement, down_crouches_her_in_8_steps_and_up_raises_her_in_8)
     run(*p, down_key);
     EXPECT_EQ(p->move_state, Player::crouched);
     EXPECT_EQ(std::make_tuple(p->get_top(), p->get_bottom()), std::make_tuple(floor_y + 16, floor_y + 48));
-    EXPECT_EQ(game::view_y, 100);
+    EXPECT_EQ(game::world().view_y, 100);
     // Held down, the view sinks.
     run(*p, down_key, 3);
-    EXPECT_EQ(game::view_y, 106);
+    EXPECT_EQ(game::world().view_y, 106);
     EXPECT_EQ(p->move_state, Player::crouched);
     run(*p, no_keys);
     EXPECT_EQ(p->move_state, Player::crouched);
@@ -436,13 +436,13 @@ TEST_F(player_movement, looking_up_while_standing_raises_the_view)
 {
     room();
     const ptr<Player> p = heroine();
-    game::view_y = 100;
+    game::world().view_y = 100;
     run(*p, up_key);
-    EXPECT_EQ(std::make_tuple(p->look_state, game::view_y), std::make_tuple(1, 100));
+    EXPECT_EQ(std::make_tuple(p->look_state, game::world().view_y), std::make_tuple(1, 100));
     run(*p, up_key, 3);
-    EXPECT_EQ(game::view_y, 94);
+    EXPECT_EQ(game::world().view_y, 94);
     run(*p, no_keys);
-    EXPECT_EQ(std::make_tuple(p->look_state, game::view_y), std::make_tuple(0, 92));
+    EXPECT_EQ(std::make_tuple(p->look_state, game::world().view_y), std::make_tuple(0, 92));
 }
 
 TEST_F(player_movement, the_look_follows_the_vertical_input)
@@ -468,9 +468,9 @@ TEST_F(player_movement, an_open_speech_bubble_takes_her_inputs)
     run(*p, right_key, 4);
     p->look_state = 1;
     open_speech_bubble();
-    game::view_y = 100;
+    game::world().view_y = 100;
     EXPECT_EQ(speeds(*p, right_key + jump_key + up_key, 4), (std::vector<int>{24, 16, 8, 0}));
-    EXPECT_EQ(std::make_tuple(p->move_state, p->look_state, game::view_y), std::make_tuple(0, 0, 100));
+    EXPECT_EQ(std::make_tuple(p->move_state, p->look_state, game::world().view_y), std::make_tuple(0, 0, 100));
 }
 
 // A collider that answers the heroine's address as told and counts it.
@@ -526,10 +526,10 @@ TEST_F(player_doors, up_pressed_at_a_door_opens_it_and_she_goes_through_in_17_st
     EXPECT_EQ(other->asked, 0);
     run(*p, up_key, 16);
     EXPECT_EQ(std::make_tuple(p->move_state, p->anim_counter), std::make_tuple(6, 16));
-    EXPECT_EQ(game::detail::new_level, "");
+    EXPECT_EQ(game::world().new_level, "");
     run(*p, no_keys);
     EXPECT_EQ(std::make_tuple(p->move_state, p->anim_counter), std::make_tuple(0, 0));
-    EXPECT_EQ(std::make_tuple(game::detail::new_level, game::detail::new_entry),
+    EXPECT_EQ(std::make_tuple(game::world().new_level, game::world().new_entry),
               std::make_tuple(std::string("yonder/hall"), 3));
 }
 
@@ -633,9 +633,9 @@ TEST_F(player_movement, beyond_an_edge_of_the_map_she_takes_that_sides_exit)
         const ptr<Player> p = heroine(c.x, c.y);
         p->move_state = Player::falling;
         game.vars["player_phase"] = 5;
-        game::detail::new_level.clear();
+        game::world().new_level.clear();
         run(*p, no_keys);
-        EXPECT_EQ(game::detail::new_level, c.level) << c.name;
+        EXPECT_EQ(game::world().new_level, c.level) << c.name;
         EXPECT_EQ(game.vars["player_phase"], *c.level ? 0 : 4) << c.name;
     }
 }
@@ -646,7 +646,7 @@ TEST_F(player_movement, an_edge_without_an_exit_leaves_her_outside)
     const ptr<Player> p = heroine(-1, 100);
     p->move_state = Player::falling;
     run(*p, no_keys);
-    EXPECT_EQ(game::detail::new_level, "");
+    EXPECT_EQ(game::world().new_level, "");
     EXPECT_EQ(p->get_pixel_x(), -1);
 }
 
@@ -678,7 +678,7 @@ TEST_F(player_movement, under_water_her_air_lasts_32_steps_then_she_drowns_every
         }
         EXPECT_EQ(hits, c.hits) << c.name;
         game::clear_objects();
-        game::detail::frame = 0;
+        game::world().frame = 0;
     }
 }
 

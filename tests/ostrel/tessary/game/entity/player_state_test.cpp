@@ -185,15 +185,15 @@ TEST_F(player_state, a_stream_cut_short_is_a_damaged_stream)
 
 TEST_F(player_state, scripts_read_and_write_the_games_life_and_mana_unclamped)
 {
-    game::hp = 5;
-    game::mhp = 10;
-    game::mp = 2;
+    game::world().hp = 5;
+    game::world().mhp = 10;
+    game::world().mp = 2;
     const ptr<Player> p = heroine();
     EXPECT_EQ(p->call_method(identifier(id_hp), {}).to_int(), 5);
     EXPECT_EQ(p->call_method(identifier(id_mp), {}).to_int(), 2);
     p->set_attribute(identifier(id_hp), value(25));
     p->set_attribute(identifier(id_mp), value(-3));
-    EXPECT_EQ(std::make_tuple(game::hp, game::mp), std::make_tuple(25, -3));
+    EXPECT_EQ(std::make_tuple(game::world().hp, game::world().mp), std::make_tuple(25, -3));
     // Other names are the creature's.
     p->set_attribute(identifier(id_x), value(12));
     EXPECT_EQ(p->x, 96);
@@ -228,7 +228,7 @@ TEST_F(player_state, missiles_stop_on_her_of_every_damage_type_until_her_life_is
 {
     const ptr<Player> p = heroine();
     for (int life : {1, -4, 0}) {
-        game::hp = life;
+        game::world().hp = life;
         for (int type = 0; type <= 8; ++type)
             EXPECT_EQ(p->blocks_missile(type), life != 0) << life << " " << type;
         EXPECT_EQ(p->is_dying(), life == 0) << life;

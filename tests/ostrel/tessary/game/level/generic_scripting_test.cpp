@@ -50,11 +50,11 @@ TEST(generic_execution_context, globals_are_game_variables_created_at_first_read
 
 TEST(generic_execution_context, maximum_life_and_mana_are_assignable)
 {
-    game::hp = 60;
+    game::world().hp = 60;
     EXPECT_EQ(run("mhp = 40\nmmp = 9\nreturn mhp * 100 + mmp\n").to_int(), 4009);
-    EXPECT_EQ(game::mhp, 40);
-    EXPECT_EQ(game::mmp, 9);
-    EXPECT_EQ(game::hp, 60);
+    EXPECT_EQ(game::world().mhp, 40);
+    EXPECT_EQ(game::world().mmp, 9);
+    EXPECT_EQ(game::world().hp, 60);
 }
 
 TEST(generic_execution_context, assigning_an_unknown_variable_id_is_logged_and_gives_0)

@@ -54,10 +54,10 @@ protected:
 TEST_F(activating_levels, places_the_player_on_the_cell_of_the_entry_facing_its_door)
 {
     const boost::shared_ptr<Level> l = level("doors");
-    game::level_map = nullptr;
+    game::world().level_map = nullptr;
     EXPECT_EQ(logged_lines([&] { l->activate(3); }), lines{"During level activation: multiple player spawns"});
     EXPECT_EQ(game.calls, (lines{"set_area_name Keep", "add_player 48 48 6", "add_player 80 80 6"}));
-    EXPECT_EQ(game::level_map, l->primary_map);
+    EXPECT_EQ(game::world().level_map, l->primary_map);
 }
 
 TEST_F(activating_levels, spawn_is_16_pixels_into_the_cell_whatever_the_tile_size)

@@ -129,7 +129,7 @@ protected:
     {
         // As the chooser does.
         game::enable_auto_save();
-        game::detail::game_name = name;
+        game::detail::session().game_name = name;
         game::detail::begin_new_game({1, 0}, game_script("on new_game:\n  mhp = 10\n  enter_level(\""
                                                          + rooms->room("tower") + "\", 3)\n"));
         game::end();
@@ -191,14 +191,14 @@ TEST_F(title_screen, play_game_with_the_chooser_cancelled_starts_nothing)
 // the name dialog keeps what was typed and starts no game.
 TEST_F(title_screen, new_game_cancelled_at_the_name_starts_nothing)
 {
-    game::mini_maps.set_room("old", 1);
-    game::detail::game_name = "Earlier";
+    game::detail::session().mini_maps.set_room("old", 1);
+    game::detail::session().game_name = "Earlier";
     EXPECT_EQ(run(main_menu_entry(0) + std::vector<scripted_key>{ret} + lantrix_test::typed("Nu")
                   + std::vector<scripted_key>{esc} + quit_keys),
               2);
-    EXPECT_EQ(game::detail::game_name, "Nu");
-    EXPECT_TRUE(game::mini_maps.entered_rooms.empty());
-    EXPECT_EQ(game::mini_maps.current_map, "");
+    EXPECT_EQ(game::detail::session().game_name, "Nu");
+    EXPECT_TRUE(game::detail::session().mini_maps.entered_rooms.empty());
+    EXPECT_EQ(game::detail::session().mini_maps.current_map, "");
     EXPECT_FALSE(game::is_running());
 }
 
@@ -208,10 +208,10 @@ TEST_F(title_screen, a_game_chosen_in_the_chooser_is_played_then_the_title_retur
 {
     save_a_game("Played");
     lantrix_test::reset_game();
-    game::detail::game_name.clear();
+    game::detail::session().game_name.clear();
     const std::vector<scripted_key> save_and_quit = {esc, ret};
     EXPECT_EQ(run(main_menu_entry(0) + std::vector<scripted_key>{down, ret} + save_and_quit + quit_keys), 2);
-    EXPECT_EQ(game::detail::game_name, "Played");
+    EXPECT_EQ(game::detail::session().game_name, "Played");
     EXPECT_FALSE(game::is_running()) << "ended after it was played";
     EXPECT_EQ(current_music, music::get("main"));
 }
