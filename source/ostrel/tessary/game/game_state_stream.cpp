@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
@@ -149,8 +150,8 @@ void make_current(partial_game_state&& state)
     clamp_view();
     last_view_x = view_x;
     last_view_y = view_y;
-    active_zone = calc_active_zone(320, 240);
-    outer_active_zone = calc_active_zone(640, 480);
+    active_zone = calc_active_zone(logical_screen::width / 2, logical_screen::height / 2);
+    outer_active_zone = calc_active_zone(logical_screen::width, logical_screen::height);
     new_level.clear();
     game_over = false;
 }
