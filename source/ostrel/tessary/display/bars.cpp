@@ -1,6 +1,6 @@
 #include "ostrel/tessary/display/display.hpp"
 
-#include "ostrel/tessary/display/subpixel.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 #include "pixory/display.hpp"
 #include "pixory/render_context.hpp"
@@ -9,7 +9,7 @@ namespace ostrel::tessary::display {
 
 void draw_bar(int x, int y, int w, int h, unsigned int colour)
 {
-    draw_subpixel_bar(x * 256, y * 256, w * 256, h * 256, colour);
+    draw_subpixel_bar(pixel_to_subpixel(x), pixel_to_subpixel(y), pixel_to_subpixel(w), pixel_to_subpixel(h), colour);
 }
 
 void draw_subpixel_bar(int x, int y, int w, int h, unsigned int colour)
@@ -27,19 +27,20 @@ void draw_subpixel_bar(int x, int y, int w, int h, unsigned int colour)
 
 void draw_rectangle(int x, int y, int w, int h, unsigned int colour)
 {
-    draw_subpixel_rectangle(x * 256, y * 256, w * 256, h * 256, colour);
+    draw_subpixel_rectangle(pixel_to_subpixel(x), pixel_to_subpixel(y), pixel_to_subpixel(w), pixel_to_subpixel(h),
+                            colour);
 }
 
 void draw_subpixel_rectangle(int x, int y, int w, int h, unsigned int colour)
 {
     // The corners are filled twice.
     if (w > 0) {
-        draw_subpixel_bar(x, y, w, 256, colour);
-        draw_subpixel_bar(x, y + h - 256, w, 256, colour);
+        draw_subpixel_bar(x, y, w, subpixels_per_pixel, colour);
+        draw_subpixel_bar(x, y + h - subpixels_per_pixel, w, subpixels_per_pixel, colour);
     }
     if (h > 0) {
-        draw_subpixel_bar(x, y, 256, h, colour);
-        draw_subpixel_bar(x + w - 256, y, 256, h, colour);
+        draw_subpixel_bar(x, y, subpixels_per_pixel, h, colour);
+        draw_subpixel_bar(x + w - subpixels_per_pixel, y, subpixels_per_pixel, h, colour);
     }
 }
 

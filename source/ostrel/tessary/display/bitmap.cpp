@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ostrel/tessary/display/subpixel.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 #include "pixory/color_transform.hpp"
 #include "pixory/display.hpp"
@@ -55,15 +55,16 @@ void bitmap::draw_section(int x, int y, int src_x, int src_y, int src_w, int src
                           unsigned int flags, unsigned char alpha, unsigned int mul, unsigned int grey,
                           unsigned int add) const
 {
-    draw_subpixel_section(x * 256, y * 256, src_x * 256, src_y * 256, src_w * 256, src_h * 256, flags,
-                          alpha, mul, grey, add);
+    draw_subpixel_section(pixel_to_subpixel(x), pixel_to_subpixel(y), pixel_to_subpixel(src_x),
+                          pixel_to_subpixel(src_y), pixel_to_subpixel(src_w), pixel_to_subpixel(src_h), flags, alpha,
+                          mul, grey, add);
 }
 
 void bitmap::draw_subpixel(int x, int y, unsigned int flags, unsigned char alpha, unsigned int mul,
                            unsigned int grey, unsigned int add) const
 {
-    int w = static_cast<int>(image.get_width()) * 256;
-    int h = static_cast<int>(image.get_height()) * 256;
+    int w = pixel_to_subpixel(static_cast<int>(image.get_width()));
+    int h = pixel_to_subpixel(static_cast<int>(image.get_height()));
     if (flags & draw_quarter_turn)
         std::swap(w, h);
     draw_subpixel_section(x, y, 0, 0, w, h, flags, alpha, mul, grey, add);
@@ -72,7 +73,7 @@ void bitmap::draw_subpixel(int x, int y, unsigned int flags, unsigned char alpha
 void bitmap::draw(int x, int y, unsigned int flags, unsigned char alpha, unsigned int mul,
                   unsigned int grey, unsigned int add) const
 {
-    draw_subpixel(x * 256, y * 256, flags, alpha, mul, grey, add);
+    draw_subpixel(pixel_to_subpixel(x), pixel_to_subpixel(y), flags, alpha, mul, grey, add);
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/display/display.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/util/middle.hpp"
 
 namespace ostrel::tessary {
@@ -47,9 +48,9 @@ namespace display {
 
 settings_records& get_settings_records()
 {
-    static settings_records records{pixory::display_settings(640, 480),
-                                    pixory::display_settings(640, 480),
-                                    pixory::display_settings(640, 480)};
+    static settings_records records{pixory::display_settings(logical_screen::width, logical_screen::height),
+                                    pixory::display_settings(logical_screen::width, logical_screen::height),
+                                    pixory::display_settings(logical_screen::width, logical_screen::height)};
     return records;
 }
 

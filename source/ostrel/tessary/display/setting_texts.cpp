@@ -1,6 +1,7 @@
 #include "ostrel/tessary/display/setting_texts.hpp"
 
 #include "ostrel/tessary/base/config_section.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 
 namespace ostrel::tessary::display {
 
@@ -16,7 +17,8 @@ std::string get_target_text(const pixory::display_settings& settings)
 
 std::string get_display_scale_text(const pixory::display_settings& settings)
 {
-    return std::to_string(settings.scale * 640) + "x" + std::to_string(settings.scale * 480);
+    return std::to_string(settings.scale * logical_screen::width) + "x"
+           + std::to_string(settings.scale * logical_screen::height);
 }
 
 std::string get_fps_flag()

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary::game::detail {
@@ -12,7 +13,7 @@ namespace {
 
 // Cells of 64 pixels: a creature's box covers one to four of them, and so
 // does the rectangle of one of its moves.
-constexpr long long cell_size = 64 * 8;
+constexpr long long cell_size = pixel_to_eighth(64);
 constexpr std::size_t bucket_count = 4096;
 // A box over more cells than this is kept in the wide list, and a query over
 // more cells than this walks the whole list.
@@ -79,9 +80,10 @@ collidable_list::~collidable_list()
 
 collidable_list::box collidable_list::box_of(const entity& e)
 {
-    const long long left = e.x - 8LL * e.get_x_offset();
-    const long long top = e.y - 8LL * e.get_y_offset();
-    return {left, top, left + 8LL * e.get_width(), top + 8LL * e.get_height()};
+    const long long left = e.x - pixel_to_eighth<long long>(e.get_x_offset());
+    const long long top = e.y - pixel_to_eighth<long long>(e.get_y_offset());
+    return {left, top, left + pixel_to_eighth<long long>(e.get_width()),
+            top + pixel_to_eighth<long long>(e.get_height())};
 }
 
 collidable_list::box collidable_list::current_box(const entry& e) const

@@ -4,6 +4,7 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/display/display.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
@@ -161,19 +162,20 @@ void CutsceneInteraction::draw(int frac) const
     if (const boost::shared_ptr<Level> level = game::get_level()) {
         level->draw(v);
     } else {
-        display::draw_bar(0, 0, 640, 480, 0);
+        display::draw_bar(0, 0, logical_screen::width, logical_screen::height, 0);
         game::draw_objects(v);
         game::draw_speech_bubbles(v);
     }
     // A signed difference, so that the hint ends also across the wrap of the
     // tick count.
     if (static_cast<std::int32_t>(now() - skip_until) <= 0)
-        text_font->draw_string(320 - text_font->get_string_width(skip_text) / 2, 456, skip_text, white);
+        text_font->draw_string(logical_screen::centre_x - text_font->get_string_width(skip_text) / 2, 456, skip_text,
+                               white);
     const int h = text_font->get_line_skip();
     const int n = static_cast<int>(text_lines.size());
     for (int i = 0; i < n; ++i)
-        text_font->draw_string(320 - text_font->get_string_width(text_lines[i]) / 2, 240 + i * h - h * n / 2,
-                               text_lines[i], white);
+        text_font->draw_string(logical_screen::centre_x - text_font->get_string_width(text_lines[i]) / 2,
+                               logical_screen::centre_y + i * h - h * n / 2, text_lines[i], white);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary::game {
@@ -131,7 +132,8 @@ public:
 
     std::vector<ptr<entity>> get_collidable_objects_in(int x1, int y1, int x2, int y2) override
     {
-        return collidable_objects_in(8LL * x1, 8LL * y1, 8LL * x2, 8LL * y2);
+        return collidable_objects_in(pixel_to_eighth<long long>(x1), pixel_to_eighth<long long>(y1),
+                                     pixel_to_eighth<long long>(x2), pixel_to_eighth<long long>(y2));
     }
 
     std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int x1, int y1, int x2, int y2) override

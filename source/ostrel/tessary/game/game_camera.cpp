@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/map_code.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/util/middle.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary::game::detail {
@@ -40,8 +43,8 @@ void fix_view()
     OSTREL_ASSERT(!!world().level);
     // The player stays within 80 pixels of the screen's centre across and
     // 120 up and down, and the view inside the level.
-    world().view_x = follow(world().view_x, session().player->get_pixel_x(), 640, 80);
-    world().view_y = follow(world().view_y, session().player->get_pixel_y(), 480, 120);
+    world().view_x = follow(world().view_x, session().player->get_pixel_x(), logical_screen::width, 80);
+    world().view_y = follow(world().view_y, session().player->get_pixel_y(), logical_screen::height, 120);
     clamp_view();
     set_active_zone();
 }
@@ -49,8 +52,8 @@ void fix_view()
 void clamp_view()
 {
     OSTREL_ASSERT(!!world().level);
-    world().view_x = middle(0, world().view_x, std::max(world().level->primary_map->get_width() - 640, 0));
-    world().view_y = middle(0, world().view_y, std::max(world().level->primary_map->get_height() - 480, 0));
+    world().view_x = middle(0, world().view_x, std::max(world().level->primary_map->get_width() - logical_screen::width, 0));
+    world().view_y = middle(0, world().view_y, std::max(world().level->primary_map->get_height() - logical_screen::height, 0));
 }
 
 tile_box calc_active_zone(int margin_x, int margin_y)
@@ -58,15 +61,15 @@ tile_box calc_active_zone(int margin_x, int margin_y)
     OSTREL_ASSERT(!!world().level);
     const tile_box screen(vec(zone_tile(static_cast<long long>(world().view_x) - margin_x),
                               zone_tile(static_cast<long long>(world().view_y) - margin_y)),
-                          vec(zone_tile(static_cast<long long>(world().view_x) + margin_x + 640),
-                              zone_tile(static_cast<long long>(world().view_y) + margin_y + 480)));
+                          vec(zone_tile(static_cast<long long>(world().view_x) + margin_x + logical_screen::width),
+                              zone_tile(static_cast<long long>(world().view_y) + margin_y + logical_screen::height)));
     const TileMap& map = *world().level->primary_map;
     return ostrel::intersection(screen, tile_box(vec(0, 0), vec(map.width, map.height)));
 }
 
 void set_active_zone()
 {
-    const tile_box zone = calc_active_zone(320, 240);
+    const tile_box zone = calc_active_zone(logical_screen::width / 2, logical_screen::height / 2);
     if (zone.is_empty() || zone == session().active_zone)
         return;
     // Tiles new to the inner zone wait for its next change: only tiles that
@@ -78,13 +81,13 @@ void set_active_zone()
             const tile_position tile = vec(x, y);
             if (!first && !session().active_zone.contains(tile))
                 continue;
-            if (world().level->primary_map->get_code(x, y) < 16 || session().active_tiles.count(tile))
+            if (!decode_map_code(world().level->primary_map->get_code(x, y)).activates || session().active_tiles.count(tile))
                 continue;
             world().level->activate_tile(x, y);
             session().active_tiles.insert(tile);
         }
     session().active_zone = zone;
-    session().outer_active_zone = calc_active_zone(640, 480);
+    session().outer_active_zone = calc_active_zone(logical_screen::width, logical_screen::height);
     for (auto i = session().active_tiles.begin(); i != session().active_tiles.end();)
         i = session().outer_active_zone.contains(*i) ? std::next(i) : session().active_tiles.erase(i);
 }
@@ -101,11 +104,11 @@ bool is_active(const ptr<entity>& e)
         return true;
     OSTREL_ASSERT(!!world().level);
     // In 1/256 pixel, the zone's tiles being 32 pixels; touching is apart.
-    const long long left = (e->x - 8LL * e->get_x_offset()) * 32;
-    const long long right = left + 8LL * e->get_width() * 32;
-    const long long top = (e->y - 8LL * e->get_y_offset()) * 32;
-    const long long bottom = top + 8LL * e->get_height() * 32;
-    const long long tile = 32 * 256;
+    const long long left = eighth_to_subpixel(e->x - pixel_to_eighth<long long>(e->get_x_offset()));
+    const long long right = left + pixel_to_subpixel<long long>(e->get_width());
+    const long long top = eighth_to_subpixel(e->y - pixel_to_eighth<long long>(e->get_y_offset()));
+    const long long bottom = top + pixel_to_subpixel<long long>(e->get_height());
+    const long long tile = pixel_to_subpixel(32);
     return left < session().outer_active_zone.max_corner[0] * tile && right > session().outer_active_zone.min_corner[0] * tile
         && top < session().outer_active_zone.max_corner[1] * tile && bottom > session().outer_active_zone.min_corner[1] * tile;
 }

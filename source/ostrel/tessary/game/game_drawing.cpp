@@ -3,6 +3,7 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/display/display.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
@@ -15,6 +16,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/util/middle.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary::game {
 
@@ -64,7 +66,8 @@ void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y
     }
     if (style & tile_quarter_turn)
         std::swap(w, h);
-    detail::draw_subpixel_bitmap_section(v, seq, x, y, frame, style, 0, 0, w * 256, h * 256, alpha);
+    detail::draw_subpixel_bitmap_section(v, seq, x, y, frame, style, 0, 0, pixel_to_subpixel(w), pixel_to_subpixel(h),
+                                         alpha);
 }
 
 }
@@ -73,7 +76,10 @@ using namespace detail;
 
 namespace {
 
-constexpr int tile_units = 32 * 256;
+// Rows and columns of 32 pixels whatever the tile set, in 1/256 pixel; a
+// shift by tile_unit_shift floors a position to its row or column.
+constexpr int tile_unit_shift = subpixel_shift + 5;
+constexpr int tile_units = 1 << tile_unit_shift;
 
 // Longer than the screen is wide by more than a section, so that a cut bar
 // still reaches past the screen's far edge.
@@ -89,8 +95,8 @@ void draw_wrapped(int x, int y, Draw draw)
     // have nothing to wrap around.
     if (!world().level)
         return;
-    const int w = world().level->primary_map->get_width() * 256;
-    const int h = world().level->primary_map->get_height() * 256;
+    const int w = pixel_to_subpixel(world().level->primary_map->get_width());
+    const int h = pixel_to_subpixel(world().level->primary_map->get_height());
     if (world().level->wrap_h)
         draw(x - w, y);
     if (world().level->wrap_v) {
@@ -140,11 +146,12 @@ void draw(const view& v)
         return true;
     });
     if (world().overlay_text_ticks && world().formatted_overlay_text)
-        world().formatted_overlay_text->draw(320 - world().formatted_overlay_text->get_width() / 2,
-                                     240 - world().formatted_overlay_text->get_height() / 2, 0xFFFFFFFF, -1);
+        world().formatted_overlay_text->draw(logical_screen::centre_x - world().formatted_overlay_text->get_width() / 2,
+                                     logical_screen::centre_y - world().formatted_overlay_text->get_height() / 2, 0xFFFFFFFF,
+                                     -1);
     if (session().help_overlay_ticks) {
         const formatted_text hint = lay_out_overlay_text("Press F1 for help");
-        hint.draw(320 - hint.get_width() / 2, 456, 0xFFFFFFFF, -1);
+        hint.draw(logical_screen::centre_x - hint.get_width() / 2, 456, 0xFFFFFFFF, -1);
     }
 }
 
@@ -238,10 +245,9 @@ int get_subpixel_water_level(int x, int min_y, int max_y)
 {
     if (!world().level_map || (world().level && world().level->overland) || max_y <= min_y)
         return max_y;
-    // Rows of 32 pixels, whatever the tile set; shifts are floor divisions.
-    const int last_row = static_cast<int>((static_cast<long long>(max_y) - 1) >> 13);
-    for (int row = min_y >> 13; row <= last_row; ++row)
-        if (world().level_map->get_flags(x >> 13, row) & TileMap::FLAG_WATER)
+    const int last_row = static_cast<int>((static_cast<long long>(max_y) - 1) >> tile_unit_shift);
+    for (int row = min_y >> tile_unit_shift; row <= last_row; ++row)
+        if (world().level_map->get_flags(x >> tile_unit_shift, row) & TileMap::FLAG_WATER)
             return middle(min_y, row * tile_units, max_y);
     return max_y;
 }

@@ -3,6 +3,7 @@
 #include "ostrel/tessary/game/game_stage.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -27,7 +28,9 @@ view get_view(int n)
 {
     OSTREL_ASSERT(n >= 0 && n <= 256);
     // In 64 bits: the view times 256 nears the int range on wide levels.
-    const auto between = [n](long long last, long long now) { return static_cast<int>(last * 256 + n * (now - last)); };
+    const auto between = [n](long long last, long long now) {
+        return static_cast<int>(pixel_to_subpixel(last) + n * (now - last));
+    };
     return {between(world().last_view_x, world().view_x), between(world().last_view_y, world().view_y), world().frame, n};
 }
 

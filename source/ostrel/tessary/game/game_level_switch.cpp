@@ -1,4 +1,5 @@
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
@@ -10,8 +11,8 @@ using namespace detail;
 void enter_level(std::string name, int entry)
 {
     // The player's place on the screen, kept across the switch.
-    int screen_x = 320;
-    int screen_y = 240;
+    int screen_x = logical_screen::centre_x;
+    int screen_y = logical_screen::centre_y;
     if (session().player) {
         screen_x = session().player->get_pixel_x() - world().view_x;
         screen_y = session().player->get_pixel_y() - world().view_y;

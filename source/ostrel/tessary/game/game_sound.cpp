@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/util/assert.hpp"
@@ -30,9 +31,9 @@ void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volu
 {
     // The ears are the screen's left and right edges at mid height.
     const long long dx = static_cast<long long>(x) - world().view_x;
-    const long long dy = static_cast<long long>(y) - world().view_y - 240;
+    const long long dy = static_cast<long long>(y) - world().view_y - logical_screen::centre_y;
     const int left = calculate_volume(dx, dy, volume);
-    const int right = calculate_volume(dx - 640, dy, volume);
+    const int right = calculate_volume(dx - logical_screen::width, dy, volume);
     if (left > 15 || right > 15) {
         OSTREL_ASSERT(!!sound);
         sound->play(left, right);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
@@ -149,8 +150,8 @@ void make_current(partial_game_state&& state)
     clamp_view();
     world().last_view_x = world().view_x;
     world().last_view_y = world().view_y;
-    session().active_zone = calc_active_zone(320, 240);
-    session().outer_active_zone = calc_active_zone(640, 480);
+    session().active_zone = calc_active_zone(logical_screen::width / 2, logical_screen::height / 2);
+    session().outer_active_zone = calc_active_zone(logical_screen::width, logical_screen::height);
     world().new_level.clear();
     session().game_over = false;
 }

@@ -1,5 +1,6 @@
 #include "ostrel/tessary/game/help_page.hpp"
 
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -65,7 +66,7 @@ HelpPage::HelpPage() : page_font(get_font(help_font, help_font_size))
 
 void HelpPage::set_title(const std::string& text)
 {
-    title.emplace(text, 640, page_font);
+    title.emplace(text, logical_screen::width, page_font);
 }
 
 void HelpPage::add_text(const std::string& text, int x, int y, int width)
@@ -81,9 +82,9 @@ void HelpPage::add_pic(const std::string& tile_set, int index, int x, int y)
 void HelpPage::draw() const
 {
     if (title)
-        title->draw(320 - title->get_width() / 2, 16, title_colour, -1);
+        title->draw(logical_screen::centre_x - title->get_width() / 2, 16, title_colour, -1);
     for (const Text& t : texts) {
-        OSTREL_ASSERT(t.x + t.data.get_width() < 640);
+        OSTREL_ASSERT(t.x + t.data.get_width() < logical_screen::width);
         t.data.draw(t.x, t.y, text_colour, -1);
     }
     // A picture whose tile set lacks the tile shows nothing; the set has

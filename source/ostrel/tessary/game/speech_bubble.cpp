@@ -4,10 +4,12 @@
 #include <array>
 
 #include "ostrel/tessary/display/display.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/font/font.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
@@ -25,11 +27,6 @@ formatted_text lay_out(const std::string& text)
     return formatted_text(text, wrap_width, get_font("VeraSeBd.ttf", 16));
 }
 
-long long floor_div(long long a, long long b)
-{
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
 // The screen pixel that a bubble points to, from its speaker's place and
 // its own offset. Both come from saved games and scripts and may be
 // anything; a bubble pointing beyond this distance from the screen is off
@@ -38,7 +35,8 @@ long long floor_div(long long a, long long b)
 int pointed_pixel(int speaker_screen, int view, int offset, int speaker_offset)
 {
     constexpr long long far_off_screen = 1 << 20;
-    const long long at = floor_div(static_cast<long long>(speaker_screen) - view, 256) + offset + speaker_offset;
+    const long long at = static_cast<long long>(subpixel_to_pixel(static_cast<long long>(speaker_screen) - view))
+                         + offset + speaker_offset;
     return static_cast<int>(std::clamp(at, -far_off_screen, far_off_screen));
 }
 
@@ -209,8 +207,8 @@ void speech_bubble::draw(const game::view& v) const
 {
     const int w = get_width();
     const int h = get_height();
-    int left = 320 - w / 2;
-    int top = 240 - h / 2;
+    int left = logical_screen::centre_x - w / 2;
+    int top = logical_screen::centre_y - h / 2;
     int placement = -1;
     if (speaker) {
         const int ax = pointed_pixel(speaker->get_screen_x(v), v.x, x, speaker->get_speech_x_offset());

@@ -7,6 +7,7 @@
 
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/screen_display.hpp"
 #include "ostrel/tessary/interaction/screen_platform.hpp"
@@ -176,7 +177,7 @@ void Interaction::draw_background() const
     auto found = std::find(interaction_stack.begin(), interaction_stack.end(), this);
     OSTREL_ASSERT(found != interaction_stack.end());
     if (found == interaction_stack.begin())
-        get_screen_display().draw_bar(0, 0, 640, 480, 0);
+        get_screen_display().draw_bar(0, 0, logical_screen::width, logical_screen::height, 0);
     else
         (*(found - 1))->draw();
 }

@@ -1,5 +1,6 @@
 #include "ostrel/tessary/interaction/window_interaction.hpp"
 
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/interaction/draw_frame.hpp"
 #include "ostrel/tessary/interaction/interaction.hpp"
 
@@ -77,9 +78,6 @@ private:
     int result = 0;
 };
 
-const int screen_width = 640;
-const int screen_height = 480;
-
 }
 
 void WindowInteraction::handle_key(int, int)
@@ -90,13 +88,13 @@ WindowInteraction::~WindowInteraction() = default;
 
 int WindowInteraction::run(int w, int h)
 {
-    WindowInteractionImpl screen(*this, w, h, (screen_width - w) / 2, (screen_height - h) / 2);
+    WindowInteractionImpl screen(*this, w, h, (logical_screen::width - w) / 2, (logical_screen::height - h) / 2);
     return screen();
 }
 
 int WindowInteraction::run_pulldown(int w, int h)
 {
-    PulldownInteractionImpl screen(*this, w, h, (screen_width - w) / 2, (screen_height - h) / 2);
+    PulldownInteractionImpl screen(*this, w, h, (logical_screen::width - w) / 2, (logical_screen::height - h) / 2);
     return screen();
 }
 

@@ -1,6 +1,7 @@
 #include "ostrel/tessary/game/entity/bubble.hpp"
 
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -12,7 +13,7 @@ const TileSequenceId bubble_seq("misc8x8", 0, 0);
 
 void Bubble::update()
 {
-    if (subpixel_move_dir(0, 8) == 0)
+    if (subpixel_move_dir(0, pixel_to_eighth(1)) == 0)
         alive = false;
     if (!is_underwater())
         alive = false;

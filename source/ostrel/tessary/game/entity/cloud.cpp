@@ -7,6 +7,7 @@
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -51,7 +52,8 @@ public:
 
     void draw_subpixel(const game::view& view, int x, int y) const override
     {
-        game::draw_subpixel_bar(view, x, y, 256 * get_width(), 256 * get_height(), 0x0000FF80);
+        game::draw_subpixel_bar(view, x, y, pixel_to_subpixel(get_width()), pixel_to_subpixel(get_height()),
+                                0x0000FF80);
     }
 
     int get_z() const override { return 32; }

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -223,19 +224,21 @@ void creature::draw_subpixel(const game::view& view, int x, int y) const
             if (tint)
                 style = (style & ~colour_mode_bits) | tint;
         }
-        int dx = 256 * d.x;
+        int dx = pixel_to_subpixel(d.x);
         if (!is_facing_right()) {
             const Tile* tile = d.sequence.get();
             const int tile_width = tile ? tile->owner->tile_width : 0;
-            dx = 256 * (get_vis_width() - tile_width - d.x);
+            dx = pixel_to_subpixel(get_vis_width() - tile_width - d.x);
             style ^= mirrored;
         }
         // The style carries the layer's own marks.
         TileSequenceId plain = d.sequence;
         plain.style = 0;
-        game::draw_subpixel_bitmap(view, plain, x + dx, y + 256 * d.y, d.frame, style, 255);
+        game::draw_subpixel_bitmap(view, plain, x + dx, y + pixel_to_subpixel(d.y), d.frame, style, 255);
+        // The glow image reaches 16 pixels past the tile on every side.
         if (has_radiance() && d.tinted)
-            game::draw_subpixel_bitmap(view, plain, x + dx - 4096, y + 256 * d.y - 4096, d.frame,
+            game::draw_subpixel_bitmap(view, plain, x + dx - pixel_to_subpixel(16),
+                                       y + pixel_to_subpixel(d.y) - pixel_to_subpixel(16), d.frame,
                                        (style & ~colour_mode_bits) | glow_mode,
                                        static_cast<unsigned char>(std::min(2LL * radiance, 255LL)));
     }

@@ -8,6 +8,7 @@
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -21,16 +22,18 @@ namespace {
 int interpolated(int previous, int current, int f)
 {
     if (previous == current)
-        return static_cast<int>(((static_cast<long long>(current) + 4) >> 3) * 256);
+        return static_cast<int>(
+            pixel_to_subpixel(eighth_to_pixel(static_cast<long long>(current) + eighths_per_pixel / 2)));
     OSTREL_ASSERT(f >= 0 && f <= 256);
-    const long long a = static_cast<long long>(previous) * 32;
-    const long long b = static_cast<long long>(current) * 32;
+    const long long a = eighth_to_subpixel(static_cast<long long>(previous));
+    const long long b = eighth_to_subpixel(static_cast<long long>(current));
     return static_cast<int>(a + ((f * (b - a) + 128) >> 8));
 }
 
 }
 
-entity::entity(int x, int y, int flag_id) : x(x * 8), y(y * 8), prev_x(this->x), prev_y(this->y), flag_id(flag_id)
+entity::entity(int x, int y, int flag_id)
+    : x(pixel_to_eighth(x)), y(pixel_to_eighth(y)), prev_x(this->x), prev_y(this->y), flag_id(flag_id)
 {
     set_flag(true);
 }
@@ -174,7 +177,8 @@ void entity::draw_subpixel_interpolated(const game::view& view) const
     const int sx = get_screen_x(view);
     const int sy = get_screen_y(view);
     try {
-        draw_subpixel(view, sx - 256 * get_vis_x_offset(), sy - 256 * get_vis_y_offset());
+        draw_subpixel(view, sx - pixel_to_subpixel(get_vis_x_offset()),
+                      sy - pixel_to_subpixel(get_vis_y_offset()));
     } catch (...) {
         log_error("Exception in %s::draw_subpixel...", typeid(*this).name());
     }

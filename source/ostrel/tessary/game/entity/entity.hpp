@@ -8,6 +8,7 @@
 #include "ostrel/tessary/game/entity/box_watch.hpp"
 #include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/object.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -98,14 +99,14 @@ public:
 
     // These leave the previous position alone, so that a jump is drawn as a
     // fast move during the rest of the step.
-    void set_x(int px) { x = px * 8; }
-    void set_y(int py) { y = py * 8; }
+    void set_x(int px) { x = pixel_to_eighth(px); }
+    void set_y(int py) { y = pixel_to_eighth(py); }
     void set_subpixel_x(int sx) { x = sx; }
     void set_subpixel_y(int sy) { y = sy; }
 
     // The anchor pixel, rounded down also for negative positions.
-    int get_pixel_x() const { return floor_div8(x); }
-    int get_pixel_y() const { return floor_div8(y); }
+    int get_pixel_x() const { return eighth_to_pixel<int>(x); }
+    int get_pixel_y() const { return eighth_to_pixel<int>(y); }
     // The 32-pixel tile of the anchor pixel, truncated toward zero.
     int get_tile_x() const { return get_pixel_x() / 32; }
     int get_tile_y() const { return get_pixel_y() / 32; }
@@ -115,8 +116,14 @@ public:
     int get_right() const { return get_left() + get_width(); }
     int get_bottom() const { return get_top() + get_height(); }
     // The exclusive right and bottom edges of the collision box in 1/8 pixel.
-    int get_subpixel_right_bound() const { return x - 8 * get_x_offset() + 8 * get_width(); }
-    int get_subpixel_bottom_bound() const { return y - 8 * get_y_offset() + 8 * get_height(); }
+    int get_subpixel_right_bound() const
+    {
+        return x - pixel_to_eighth(get_x_offset()) + pixel_to_eighth(get_width());
+    }
+    int get_subpixel_bottom_bound() const
+    {
+        return y - pixel_to_eighth(get_y_offset()) + pixel_to_eighth(get_height());
+    }
 
     // The anchor in 1/256 pixel, between the previous and the current
     // position by the view's step fraction; a still entity is on a whole
@@ -194,7 +201,6 @@ public:
     bool alive = true;
 
 private:
-    static int floor_div8(int v) { return v >> 3; }
     // The script method "speak": text, colour, notify target, notify code,
     // answers. Closes the open balloons and, given a text and a colour,
     // opens one for this entity.

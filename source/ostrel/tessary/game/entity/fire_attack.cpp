@@ -7,6 +7,7 @@
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -70,7 +71,7 @@ private:
 
 bool FireAttack::grow()
 {
-    if (speed > 0 && subpixel_check_move_dir(0, speed * 8) < speed * 8)
+    if (speed > 0 && subpixel_check_move_dir(0, pixel_to_eighth(speed)) < pixel_to_eighth(speed))
         speed = -speed;
     // Exclusive: a flame that rose past the growth height this step starts
     // slowing down only at its next growth step.
@@ -104,7 +105,8 @@ void FireAttack::draw_subpixel(const game::view& view, int x, int y) const
 {
     // The top rows of the sprite, as many as the flame is high.
     if (height >= 0)
-        game::draw_subpixel_bitmap_section(view, fire_attack_pic, x, y, age, 0, 0, 0, 32 * 256, height * 256, 255);
+        game::draw_subpixel_bitmap_section(view, fire_attack_pic, x, y, age, 0, 0, 0, pixel_to_subpixel(32),
+                                           pixel_to_subpixel(height), 255);
 }
 
 }
@@ -115,7 +117,8 @@ bool launch_fire_attack(int x, int y, int dir)
     // Added before it moves: a flame that cannot stand still goes with the
     // step's dead objects.
     game::add_object(flame);
-    if (flame->subpixel_move_dir(dir, 256) == 256 && flame->subpixel_check_move_dir(4, 1) == 0) {
+    const int leap = pixel_to_eighth(32);
+    if (flame->subpixel_move_dir(dir, leap) == leap && flame->subpixel_check_move_dir(4, 1) == 0) {
         flame->play_sound(get_sound("rumble"), 255);
         return true;
     }

@@ -6,6 +6,7 @@
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/util/direction.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
@@ -15,11 +16,11 @@ namespace {
 // Streams before version 11 hold no alignment.
 constexpr int first_version_with_alignment = 11;
 
-// A move of v / 32 subpixels along the axis of `dir`, when that is at least
-// one; false when the move got nowhere.
+// A move of v in 1/256 pixel, truncated to eighths, along the axis of `dir`,
+// when that is at least one; false when the move got nowhere.
 bool drift(entity& e, int dir, int v)
 {
-    return v / 32 == 0 || e.subpixel_move_dir(dir, v / 32) != 0;
+    return v / subpixels_per_eighth == 0 || e.subpixel_move_dir(dir, v / subpixels_per_eighth) != 0;
 }
 
 }

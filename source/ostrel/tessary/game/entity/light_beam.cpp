@@ -10,6 +10,7 @@
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -93,8 +94,8 @@ void Beam::update()
         alive = false;
         return;
     }
-    const int advance = subpixel_check_move_dir(dir, 256);
-    length += advance / 8;
+    const int advance = subpixel_check_move_dir(dir, pixel_to_eighth(32));
+    length += eighth_to_pixel(advance);
     if (game::get_frame() % 8 != 0 || age <= harmless_age())
         return;
     if (type == light_beam && dir == 4 && advance == 0)
@@ -126,7 +127,7 @@ void Beam::draw_subpixel(const game::view& view, int x, int y) const
 {
     const TileSequenceId& pic = beam_pics[type * 2 + (vertical ? 1 : 0)];
     const auto draw = [&](int along) {
-        const int at = along * 256;
+        const int at = pixel_to_subpixel(along);
         game::draw_subpixel_bitmap(view, pic, vertical ? x : x + at, vertical ? y + at : y, age, 0, 255);
     };
     int along = 0;

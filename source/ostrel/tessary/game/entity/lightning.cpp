@@ -10,6 +10,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
 
 namespace ostrel::tessary {
@@ -100,7 +101,7 @@ private:
 void lightning::update()
 {
     count_up(age);
-    if (subpixel_move_dir(dir, 128) == 0) {
+    if (subpixel_move_dir(dir, pixel_to_eighth(16)) == 0) {
         stopped = true;
         --power;
     }
@@ -148,10 +149,10 @@ void lightning::draw_subpixel(const game::view& view, int x, int y) const
     static const TileSequenceId body_seq("lightning_body", 0, 0);
     static const TileSequenceId head_seq("lightning_head", 0, 0);
     static const TileSequenceId tail_seq("lightning_body", 1, 0);
-    game::draw_subpixel_bar(view, x, y, 256 * get_width(), 256 * get_height(), 0);
+    game::draw_subpixel_bar(view, x, y, pixel_to_subpixel(get_width()), pixel_to_subpixel(get_height()), 0);
     const bolt_layout l = layout_of(dir, power);
     const auto draw = [&](const TileSequenceId& seq, int px, int py) {
-        game::draw_subpixel_bitmap(view, seq, x + 256 * px, y + 256 * py, age, l.style, 255);
+        game::draw_subpixel_bitmap(view, seq, x + pixel_to_subpixel(px), y + pixel_to_subpixel(py), age, l.style, 255);
     };
     draw(head_seq, l.head_x, l.head_y);
     for (int i = 0; i < power / 2 - 1; ++i) {

@@ -10,6 +10,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"
 
 namespace ostrel::tessary {
@@ -113,8 +114,8 @@ int Missile::get_y_offset() const
 
 bool Missile::init_move(int offset_x, int offset_y)
 {
-    const int dx = offset_x * 8;
-    const int dy = offset_y * 8;
+    const int dx = pixel_to_eighth(offset_x);
+    const int dy = pixel_to_eighth(offset_y);
     return subpixel_move_dir(2, dx) == std::abs(dx) && subpixel_move_dir(4, dy) == std::abs(dy);
 }
 

@@ -7,6 +7,7 @@
 #include "ostrel/tessary/game/entity/fire_attack.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/monster_compiler.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -31,7 +32,7 @@ bool faces_right(const entity& e)
 
 int subpixels(long long pixels)
 {
-    return clamped_int(256 * pixels);
+    return clamped_int(pixel_to_subpixel(pixels));
 }
 
 }
@@ -77,8 +78,8 @@ const std::vector<monster_function>& monster_functions()
          }},
         {"draw_bar", 5,
          [](MonsterExecutionContext& run, const arguments& args) {
-             game::draw_subpixel_bar(run.view, clamped_int(run.a + 256LL * args.at(0).to_int()),
-                                     clamped_int(run.b + 256LL * args.at(1).to_int()),
+             game::draw_subpixel_bar(run.view, clamped_int(run.a + pixel_to_subpixel<long long>(args.at(0).to_int())),
+                                     clamped_int(run.b + pixel_to_subpixel<long long>(args.at(1).to_int())),
                                      subpixels(args.at(2).to_int()), subpixels(args.at(3).to_int()),
                                      static_cast<unsigned>(args.at(4).to_int()));
              return value(0);
@@ -89,9 +90,10 @@ const std::vector<monster_function>& monster_functions()
              // to the top of the monster as drawn; one pixel left of its
              // middle.
              const Monster& monster = run.monster;
-             const int x = clamped_int(run.a + 256LL * (monster.get_vis_width() / 2 - 1));
+             const int x = clamped_int(run.a + pixel_to_subpixel<long long>(monster.get_vis_width() / 2 - 1));
              const int y = subpixels(static_cast<long long>(args.at(0).to_int()) - monster.get_vis_y_offset());
-             game::draw_subpixel_bar(run.view, x, y, 512, clamped_int(static_cast<long long>(run.b) - y), 0x00FFFFFF);
+             game::draw_subpixel_bar(run.view, x, y, pixel_to_subpixel(2),
+                                     clamped_int(static_cast<long long>(run.b) - y), 0x00FFFFFF);
              return value(0);
          }},
         {"there_is_no_inferno", 0,

@@ -12,6 +12,7 @@
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -39,7 +40,7 @@ int int_arg_or(const arguments& args, std::size_t n, int otherwise)
 // A distance in subpixels: 8 per pixel of an argument, or the default.
 int subpixels_arg_or(const arguments& args, int otherwise)
 {
-    return args.empty() ? otherwise : clamped_int(8LL * args[0].to_int());
+    return args.empty() ? otherwise : clamped_int(pixel_to_eighth<long long>(args[0].to_int()));
 }
 
 // -1 facing left, else 1: x offsets and speeds from scripts are mirrored by

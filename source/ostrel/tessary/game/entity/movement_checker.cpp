@@ -10,6 +10,7 @@
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/util/direction.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -61,18 +62,18 @@ extent edge_extent(const bound& b, measure m)
 }
 
 // A cell is 32 pixels square, whatever its tile set.
-constexpr long long cell = 256;
+constexpr long long cell = pixel_to_eighth(32);
 
 }
 
 MovementChecker::MovementChecker(const entity* mover, int dist, policy kind, int dir)
     : mover(mover), dist(dist), kind(kind), dir(dir)
 {
-    left = mover->x - 8LL * mover->get_x_offset();
-    top = mover->y - 8LL * mover->get_y_offset();
-    right = left + 8LL * mover->get_width();
-    bottom = top + 8LL * mover->get_height();
-    corner = 8LL * mover->get_corner_cutoff();
+    left = mover->x - pixel_to_eighth<long long>(mover->get_x_offset());
+    top = mover->y - pixel_to_eighth<long long>(mover->get_y_offset());
+    right = left + pixel_to_eighth<long long>(mover->get_width());
+    bottom = top + pixel_to_eighth<long long>(mover->get_height());
+    corner = pixel_to_eighth<long long>(mover->get_corner_cutoff());
 }
 
 void MovementChecker::lower_dist(long long d)
@@ -95,8 +96,8 @@ void MovementChecker::check_area(long long area_left, long long area_top, long l
     if (!mover->can_leave()) {
         const boost::shared_ptr<Level> level = game::get_level();
         OSTREL_ASSERT(level.get() != 0);
-        const long long map_right = 8LL * map->get_width();
-        const long long map_bottom = 8LL * map->get_height();
+        const long long map_right = pixel_to_eighth<long long>(map->get_width());
+        const long long map_bottom = pixel_to_eighth<long long>(map->get_height());
         const long long height = area_bottom - area_top;
         const long long width = area_right - area_left;
         if (!level->wrap_h) {
@@ -162,10 +163,10 @@ void MovementChecker::check_area(long long area_left, long long area_top, long l
                                                  : game::get_subpixel_collidable_walls_in(l, t, r, b)) {
         if (o.get() == mover)
             continue;
-        const long long o_left = o->x - 8LL * o->get_x_offset();
-        const long long o_top = o->y - 8LL * o->get_y_offset();
-        const long long o_width = 8LL * o->get_width();
-        const long long o_height = 8LL * o->get_height();
+        const long long o_left = o->x - pixel_to_eighth<long long>(o->get_x_offset());
+        const long long o_top = o->y - pixel_to_eighth<long long>(o->get_y_offset());
+        const long long o_width = pixel_to_eighth<long long>(o->get_width());
+        const long long o_height = pixel_to_eighth<long long>(o->get_height());
         if (bound_flags & TileMap::BOUND_BOTTOM)
             handle_obstacle({o_left, o_top + o_height, 2, o_width});
         else if (bound_flags & TileMap::BOUND_TOP)

@@ -10,6 +10,7 @@
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/tessary/util/direction.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
 namespace ostrel::tessary {
@@ -193,8 +194,9 @@ bool overland_player::try_step()
     if (column < 0 || column >= map.width || row < 0 || row >= map.height)
         return false;
     bool allowed = mode != walking;
-    for (const ptr<entity>& e :
-         game::get_subpixel_collidable_objects_in(column * 256, row * 256, (column + 1) * 256, (row + 1) * 256)) {
+    for (const ptr<entity>& e : game::get_subpixel_collidable_objects_in(
+             pixel_to_eighth(column * 32), pixel_to_eighth(row * 32), pixel_to_eighth((column + 1) * 32),
+             pixel_to_eighth((row + 1) * 32))) {
         if (const transfer_point* point = as<transfer_point>(e)) {
             if (point->air_only != (mode == flying))
                 continue;
@@ -284,7 +286,7 @@ void boat::draw_subpixel(const game::view& view, int x, int y) const
 
 void dragon::draw_subpixel(const game::view& view, int x, int y) const
 {
-    game::draw_subpixel_bar(view, x, y, 32 * 256, 32 * 256, 0x0000FF00);
+    game::draw_subpixel_bar(view, x, y, pixel_to_subpixel(32), pixel_to_subpixel(32), 0x0000FF00);
 }
 
 transfer_point::transfer_point(int x, int y, int flag_id, const std::vector<destination>& list, bool air_only)

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/util/direction.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
 #include "ostrel/util/assert.hpp"
 
@@ -175,7 +176,7 @@ bool is_player_underwater(const Player& p)
 {
     placeholder probe(0, 0);
     probe.x = p.x;
-    probe.y = p.y + (p.move_state == Player::crouched ? 256 : 0);
+    probe.y = p.y + (p.move_state == Player::crouched ? pixel_to_eighth(32) : 0);
     return probe.is_underwater();
 }
 
@@ -362,7 +363,8 @@ void Player::update_fire_beam()
     const ptr<placeholder> probe(new placeholder(ox, oy - 16));
     beam_length = 0;
     for (;;) {
-        const int added = probe->subpixel_move_dir(dir, player_limits::beam_probe_step * 8) / 8;
+        const int moved = probe->subpixel_move_dir(dir, pixel_to_eighth(player_limits::beam_probe_step));
+        const int added = eighth_to_pixel(moved);
         beam_length += added;
         if (added == 0 || beam_length >= player_limits::beam_cap)
             break;

@@ -11,6 +11,7 @@
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/map_code.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
@@ -35,9 +36,6 @@ constexpr int landing_steps = 12;
 constexpr int breath_steps = 32;
 constexpr int drowning_damage = 2;
 constexpr int view_pan = 2;
-
-constexpr int first_door_code = 0x10;
-constexpr int last_door_code = 0x1F;
 
 // Value moved toward target by at most step.
 int incremental_change(int value, int target, int step)
@@ -71,9 +69,10 @@ bool choosing_spell(int cast_state)
 std::optional<int> door_under(const Player& p, const Level& level)
 {
     const int code = level.primary_map->get_code(p.get_tile_x(), p.get_tile_y());
-    if (code < first_door_code || code > last_door_code || level.doors[code & 0x0F].target.level.empty())
+    const std::optional<int> door = decode_map_code(code).door;
+    if (!door || level.doors[*door].target.level.empty())
         return std::nullopt;
-    return code & 0x0F;
+    return door;
 }
 
 // One step of her body, from the inputs of the step.

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -35,18 +37,18 @@ long long parallax(long long view, long long layer_size, long long level_size, l
 
 layer_placement place_layer(const Level& level, const Level::SecondaryLayer& layer, const game::view& v)
 {
-    const long long width = 256LL * layer.map->get_width();
-    const long long height = 256LL * layer.map->get_height();
+    const long long width = pixel_to_subpixel<long long>(layer.map->get_width());
+    const long long height = pixel_to_subpixel<long long>(layer.map->get_height());
     wide x = v.x;
     wide y = v.y;
     int mode = 0;
     if (layer.type == Level::SecondaryLayer::normal) {
         const int level_width = level.primary_map->get_width();
         const int level_height = level.primary_map->get_height();
-        if (level_width > 640)
-            x = parallax(v.x, layer.map->get_width(), level_width, level.wrap_h ? 0 : 640);
-        if (level_height > 480)
-            y = parallax(v.y, layer.map->get_height(), level_height, level.wrap_v ? 0 : 480);
+        if (level_width > logical_screen::width)
+            x = parallax(v.x, layer.map->get_width(), level_width, level.wrap_h ? 0 : logical_screen::width);
+        if (level_height > logical_screen::height)
+            y = parallax(v.y, layer.map->get_height(), level_height, level.wrap_v ? 0 : logical_screen::height);
     } else {
         // Time in 1/256 steps, so that drifting is smooth between steps.
         const wide t = 256LL * v.frame + v.fraction;

@@ -5,6 +5,7 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/level/game_area.hpp"
+#include "ostrel/tessary/game/level/map_code.hpp"
 #include "ostrel/tessary/game/level/room_reader.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 
@@ -25,10 +26,9 @@ Level::Level(const std::string& area, const Script* scripts, token_scanner room)
     // The last cell of a door code, row by row, places the door.
     for (int y = 0; y < primary_map->height; ++y)
         for (int x = 0; x < primary_map->width; ++x) {
-            const int code = primary_map->get_code(x, y);
-            if ((code & 0xF0) == 0x10) {
-                doors[code & 15].x = x;
-                doors[code & 15].y = y;
+            if (const std::optional<int> door = decode_map_code(primary_map->get_code(x, y)).door) {
+                doors[*door].x = x;
+                doors[*door].y = y;
             }
         }
 }

@@ -3,6 +3,7 @@
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/level/generic_scripting.hpp"
+#include "ostrel/tessary/game/level/map_code.hpp"
 #include "ostrel/tessary/game/level/tile_size.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/main/max_chapter.hpp"
@@ -57,8 +58,8 @@ void Level::activate(int entry)
         bool spawned = false;
         for (int y = 0; y < primary_map->height; ++y)
             for (int x = 0; x < primary_map->width; ++x) {
-                const int code = primary_map->get_code(x, y);
-                if (overland ? code != (entry & 0xFF) : (code & 0xF0) != 0x10 || (code & 0x0F) != entry)
+                const map_code code = decode_map_code(primary_map->get_code(x, y));
+                if (overland ? code.value != (entry & 0xFF) : code.door != entry)
                     continue;
                 if (spawned)
                     log_error("During level activation: multiple player spawns");
@@ -81,23 +82,23 @@ void Level::activate(int entry)
 
 void Level::activate_tile(int x, int y)
 {
-    int code = primary_map->get_code(x, y);
-    if (code < 0x10)
+    const map_code code = decode_map_code(primary_map->get_code(x, y));
+    if (!code.activates)
         return;
     const int flag_id = static_cast<int>((static_cast<unsigned int>(x) + static_cast<unsigned int>(y) * 4096u) * 8u);
     if (game::get_level_flag(flag_id))
         return;
-    // The hardest difficulty adds the objects of codes 0xC0 and up, as the
-    // scripts 0x40 below them.
-    if ((code & 0xC0) == 0xC0 && !overland) {
+    int script_code = code.value;
+    if (code.hardest_only && !overland) {
         if (game::var("difficulty") != 2)
             return;
-        code -= 0x40;
+        script_code = code.hardest_script;
     }
-    const Script& script = map_code_scripts[code];
+    const Script& script = map_code_scripts[script_code];
     if (script.empty()) {
-        if (code >= 0x20)
-            log_error("Unsupported map code: 0x%02x", code);
+        // A door's cell needs no script.
+        if (!code.door)
+            log_error("Unsupported map code: 0x%02x", script_code);
         return;
     }
     const tile_size tile(*primary_map);

@@ -4,6 +4,7 @@
 #include "ostrel/tessary/game/level/tile_size.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -26,8 +27,8 @@ void Level::draw(const game::view& v) const
         const Door& door = doors[n];
         if (door.pic < 0 || (!door.no_open && game::is_door_open(n)))
             continue;
-        game::draw_subpixel_bitmap(v, TileSequenceId("doors", door.pic, 0), door.x * tile.width * 256,
-                                   door.y * tile.height * 256, v.frame, 0, 255);
+        game::draw_subpixel_bitmap(v, TileSequenceId("doors", door.pic, 0), pixel_to_subpixel(door.x * tile.width),
+                                   pixel_to_subpixel(door.y * tile.height), v.frame, 0, 255);
     }
     game::draw_objects(v);
     if (!overland)

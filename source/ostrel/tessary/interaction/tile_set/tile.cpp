@@ -4,6 +4,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_set_stream.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/stream_primitives.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {
 
@@ -54,20 +55,21 @@ void Tile::draw_subpixel_section(int x, int y, int frame, int style, int src_x, 
 void Tile::draw_section(int x, int y, int frame, int style, int src_x, int src_y, int src_w, int src_h,
                         unsigned char alpha) const
 {
-    draw_subpixel_section(x * 256, y * 256, frame, style, src_x * 256, src_y * 256, src_w * 256, src_h * 256,
-                          alpha);
+    draw_subpixel_section(pixel_to_subpixel(x), pixel_to_subpixel(y), frame, style, pixel_to_subpixel(src_x),
+                          pixel_to_subpixel(src_y), pixel_to_subpixel(src_w), pixel_to_subpixel(src_h), alpha);
 }
 
 void Tile::draw_subpixel(int x, int y, int frame, int style, unsigned char alpha) const
 {
     // The set's size whatever the orientation: a turned frame of a set that
     // is not square is cut to it.
-    draw_subpixel_section(x, y, frame, style, 0, 0, owner->tile_width * 256, owner->tile_height * 256, alpha);
+    draw_subpixel_section(x, y, frame, style, 0, 0, pixel_to_subpixel(owner->tile_width),
+                          pixel_to_subpixel(owner->tile_height), alpha);
 }
 
 void Tile::draw(int x, int y, int frame, int style, unsigned char alpha) const
 {
-    draw_subpixel(x * 256, y * 256, frame, style, alpha);
+    draw_subpixel(pixel_to_subpixel(x), pixel_to_subpixel(y), frame, style, alpha);
 }
 
 }

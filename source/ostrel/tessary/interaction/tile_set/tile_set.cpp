@@ -12,6 +12,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_set_stream.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/stream_primitives.hpp"
+#include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 #include "ostrel/util/exception.hpp"
 
@@ -206,14 +207,14 @@ void TileSet::draw_subpixel_image_section(int x, int y, int n, int style, int sr
 void TileSet::draw_image_section(int x, int y, int n, int style, int src_x, int src_y, int src_w, int src_h,
                                  unsigned char alpha) const
 {
-    draw_subpixel_image_section(x * 256, y * 256, n, style, src_x * 256, src_y * 256, src_w * 256,
-                                src_h * 256, alpha);
+    draw_subpixel_image_section(pixel_to_subpixel(x), pixel_to_subpixel(y), n, style, pixel_to_subpixel(src_x),
+                                pixel_to_subpixel(src_y), pixel_to_subpixel(src_w), pixel_to_subpixel(src_h), alpha);
 }
 
 void TileSet::draw_subpixel_image(int x, int y, int n, int style, unsigned char alpha) const
 {
-    int w = tile_width * 256;
-    int h = tile_height * 256;
+    int w = pixel_to_subpixel(tile_width);
+    int h = pixel_to_subpixel(tile_height);
     if (style & tile_quarter_turn)
         std::swap(w, h);
     draw_subpixel_image_section(x, y, n, style, 0, 0, w, h, alpha);
@@ -221,7 +222,7 @@ void TileSet::draw_subpixel_image(int x, int y, int n, int style, unsigned char 
 
 void TileSet::draw_image(int x, int y, int n, int style, unsigned char alpha) const
 {
-    draw_subpixel_image(x * 256, y * 256, n, style, alpha);
+    draw_subpixel_image(pixel_to_subpixel(x), pixel_to_subpixel(y), n, style, alpha);
 }
 
 }

@@ -13,6 +13,7 @@
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/display_settings.hpp"
+#include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/cutscene.hpp"
 #include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/interaction/engine_screen_display.hpp"
@@ -94,7 +95,7 @@ void run(int argc, char** argv)
     pixory::display display;
     // The logical screen, full screen with the "opengl" driver unless the
     // configuration's [display] section says otherwise.
-    pixory::display_settings settings(640, 480);
+    pixory::display_settings settings(logical_screen::width, logical_screen::height);
     settings.fullscreen = 1;
     load_display_settings(settings);
     log_error("display settings loaded.");
