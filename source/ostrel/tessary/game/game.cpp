@@ -1,7 +1,6 @@
 #include "ostrel/tessary/game/game.hpp"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
@@ -14,7 +13,6 @@
 
 namespace ostrel::tessary::game {
 
-
 namespace detail {
 
 game_session& session()
@@ -23,10 +21,6 @@ game_session& session()
     return running;
 }
 
-
-
-
-
 bool is_object_dead(const ptr<entity>& e)
 {
     return !e->alive;
@@ -34,14 +28,16 @@ bool is_object_dead(const ptr<entity>& e)
 
 bool heroine_listed()
 {
-    return session().player && session().player->alive && std::find(session().objects.begin(), session().objects.end(), session().player) != session().objects.end();
+    const game_session& s = session();
+    return s.player && s.player->alive && std::find(s.objects.begin(), s.objects.end(), s.player) != s.objects.end();
 }
 
 void update_door_states()
 {
-    for (int n = 0; n < static_cast<int>(world().door_states.size()); ++n)
-        if (world().door_states[n] > 0 && --world().door_states[n] == 0 && world().level)
-            world().level->play_door_sound(n, Level::close);
+    world_state& w = world();
+    for (int n = 0; n < static_cast<int>(w.door_states.size()); ++n)
+        if (w.door_states[n] > 0 && --w.door_states[n] == 0 && w.level)
+            w.level->play_door_sound(n, Level::close);
 }
 
 void remove_dead_objects()
@@ -63,13 +59,6 @@ void remove_dead_objects()
 using namespace detail;
 
 namespace {
-
-// Doors are numbered 0 to 15; the callers keep to it.
-int& door_state(int n)
-{
-    OSTREL_ASSERT(n >= 0 && n < 16);
-    return world().door_states[n];
-}
 
 // Objects of equal z keep the order in which they were added. An object's
 // z is read here only.
@@ -113,23 +102,6 @@ player_class installed_player_class = default_player_class();
 // The game's own answers to the calls of levels and scripts.
 class running_game : public services {
 public:
-    void set_area_name(const std::string& name) override { detail::set_area_name(name); }
-
-    int& var(const std::string& name) override { return world().game_vars[name]; }
-
-    bool get_level_flag(int n) override { return world().level_flags[world().level_name].count(n) != 0; }
-
-    void set_level_flag(int n, bool on) override
-    {
-        std::set<int>& flags = world().level_flags[world().level_name];
-        if (on)
-            flags.insert(n);
-        else
-            flags.erase(n);
-    }
-
-    boost::shared_ptr<Level> get_level() override { return world().level; }
-
     std::vector<ptr<entity>> get_collidable_objects_in(int x1, int y1, int x2, int y2) override
     {
         return collidable_objects_in(pixel_to_eighth<long long>(x1), pixel_to_eighth<long long>(y1),
@@ -160,46 +132,9 @@ public:
     // The overland walker is not part of the game.
     void add_overland_player(int, int, int, bool) override {}
 
-    bool is_door_open(int n) override { return door_state(n) > 0; }
-    void open_door(int n) override { door_state(n) = 32; }
-
-    void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) override
-    {
-        detail::play_sound_at(sound, x, y, volume);
-    }
-
     void draw_objects(const view& v) override { detail::draw_objects(v); }
 
     void draw_speech_bubbles(const view& v) override { detail::draw_speech_bubbles(v); }
-
-    void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                              unsigned char alpha) override
-    {
-        detail::draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
-    }
-
-    int get_frame() override { return world().frame; }
-
-    int rand(int n) override
-    {
-        // Scripts may ask for any n; below 1 there is no range to pick from.
-        if (n < 1)
-            return 0;
-        // One output per call, divided by a factor so that its high bits
-        // decide: for an n dividing 2^31 the factor leaves exactly n values,
-        // otherwise it keeps about 32 * n * n of them, enough to make the
-        // modulo's bias small.
-        const std::uint64_t w = world().random_number_generator();
-        std::uint64_t base = std::uint64_t(1) << 31;
-        std::uint64_t factor = 2;
-        if (base % n == 0) {
-            factor = base / n;
-        } else {
-            for (; base / n / 32 >= static_cast<std::uint64_t>(n); factor *= 2)
-                base /= 2;
-        }
-        return static_cast<int>(w / factor % n);
-    }
 
     ptr<entity> get_player() override { return session().player; }
 
@@ -219,30 +154,6 @@ public:
         insert_by_z(session().objects, e, z);
         if (e->is_collidable())
             session().collidable_objects.insert_by_z(e, z);
-    }
-
-    void save_state_snapshot() override { world().snapshot_requested = true; }
-
-    void queue_level(const std::string& name, int entry) override
-    {
-        world().new_level = name;
-        world().new_entry = entry;
-    }
-
-    void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                                      int sx, int sy, int sw, int sh, unsigned char alpha) override
-    {
-        detail::draw_subpixel_bitmap_section(v, seq, x, y, frame, style, sx, sy, sw, sh, alpha);
-    }
-
-    void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour) override
-    {
-        detail::draw_subpixel_bar(v, x, y, w, h, colour);
-    }
-
-    void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled) override
-    {
-        detail::draw_status_bar(x, y, type, right_aligned, length, filled);
     }
 
     void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
@@ -277,16 +188,6 @@ void move_view(int dx, int dy)
 {
     world().view_x += dx;
     world().view_y += dy;
-}
-
-void close_door(int n)
-{
-    door_state(n) = 0;
-}
-
-void close_all_doors()
-{
-    world().door_states.fill(0);
 }
 
 void disable_auto_save()

@@ -13,7 +13,6 @@
 namespace ostrel::tessary {
 
 class Level;
-class TileSequenceId;
 class entity;
 class mini_map_data;
 
@@ -22,17 +21,12 @@ class mini_map_data;
 // scripts (world.hpp). There is one game at a time.
 namespace game {
 
-
 // A player exists and the game has not ended.
 bool is_running();
 // The view and the last view both become (x, y): no glide.
 void set_view(int x, int y);
 // Moves the view; the frames of this step glide to it.
 void move_view(int dx, int dy);
-
-// Door n (0..15) shuts now.
-void close_door(int n);
-void close_all_doors();
 
 // Goes back to the snapshot; throws deserializer::error when there is none.
 void load_state_snapshot();
@@ -108,17 +102,6 @@ view get_view(int n);
 // Draws one frame of the game: the level with its objects, the mini map,
 // the status display and the overlay texts.
 void draw(const view& v);
-// A section of a sprite's frame as draw_subpixel_bitmap_section draws it,
-// at a screen position, with the copies that wrapping asks for.
-void do_draw_subpixel_bitmap_section(const TileSequenceId& seq, int x, int y, int frame, int style, int sx,
-                                     int sy, int sw, int sh, unsigned char alpha);
-// A bar as draw_subpixel_bar draws it, at a screen position.
-void do_draw_subpixel_bar(int x, int y, int w, int h, unsigned int colour);
-// The level y (1/256 pixel) where water begins in the column of x between
-// min_y and max_y; max_y when there is none.
-int get_subpixel_water_level(int x, int min_y, int max_y);
-// Shows the text in the middle of the screen for `ticks` steps.
-void set_overlay_text(const std::string& text, int ticks);
 
 }
 

@@ -118,9 +118,6 @@ bool is_active(const ptr<entity>& e);
 // Plays the song of the first live object that names one, else the level's.
 void fix_music();
 
-// The centre overlay text laid out as game::set_overlay_text shows it.
-formatted_text lay_out_overlay_text(const std::string& text);
-
 // Takes the "Try again" snapshot of the running game, checked so that
 // going back to it cannot fail later, then auto-saves.
 void do_save_state_snapshot();
@@ -137,15 +134,7 @@ bool load_game(const std::string& name);
 void begin_new_game(const new_game_settings& settings, const game_script& script);
 
 // The game's own answers behind the services seam (world.hpp).
-void set_area_name(const std::string& name);
-void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
 void draw_objects(const view& v);
-void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                          unsigned char alpha);
-void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                                  int sx, int sy, int sw, int sh, unsigned char alpha);
-void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour);
-void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled);
 
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,8 @@
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "ostrel/tessary/sound/recording_audio_backend.hpp"
+#include "ostrel/tessary/sound/sound_system.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
 namespace {
@@ -34,77 +37,78 @@ namespace state = game::detail;
 
 const char* const saved_name = "Step Test";
 
-// The running game, but for sounds, which fail to play.
-class game_without_sound : public game::services {
+// The recording audio layer, but every sound fails to play with an
+// exception; open while the object lives.
+class deaf_audio : public audio_backend {
 public:
-    game_without_sound() { game::installed_services().install(this); }
-    ~game_without_sound() override { game::installed_services().install(nullptr); }
-
-    void play_sound_at(const boost::shared_ptr<Sound>&, int, int, int) override
+    deaf_audio()
     {
-        throw std::runtime_error("no sound");
+        set_audio_backend(this);
+        read_audio_config();
+        open_audio();
+    }
+    ~deaf_audio() override
+    {
+        close_audio();
+        set_audio_backend(nullptr);
     }
 
-    void set_area_name(const std::string& name) override { game.set_area_name(name); }
-    int& var(const std::string& name) override { return game.var(name); }
-    bool get_level_flag(int n) override { return game.get_level_flag(n); }
-    void set_level_flag(int n, bool on) override { game.set_level_flag(n, on); }
-    boost::shared_ptr<Level> get_level() override { return game.get_level(); }
-    std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom) override
+    audio_result create_system(std::unique_ptr<audio_system>& system) override
     {
-        return game.get_collidable_objects_in(left, top, right, bottom);
-    }
-    std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right, int bottom) override
-    {
-        return game.get_subpixel_collidable_objects_in(left, top, right, bottom);
-    }
-    std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) override
-    {
-        return game.get_subpixel_collidable_walls_in(left, top, right, bottom);
-    }
-    void add_player(int x, int y, int dir) override { game.add_player(x, y, dir); }
-    void add_overland_player(int x, int y, int dir, bool on_dragon) override
-    {
-        game.add_overland_player(x, y, dir, on_dragon);
-    }
-    bool is_door_open(int n) override { return game.is_door_open(n); }
-    void open_door(int n) override { game.open_door(n); }
-    void draw_objects(const game::view& v) override { game.draw_objects(v); }
-    void draw_speech_bubbles(const game::view& v) override { game.draw_speech_bubbles(v); }
-    void draw_subpixel_bitmap(const game::view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                              unsigned char alpha) override
-    {
-        game.draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
-    }
-    void draw_subpixel_bitmap_section(const game::view& v, const TileSequenceId& seq, int x, int y, int frame,
-                                      int style, int sx, int sy, int sw, int sh, unsigned char alpha) override
-    {
-        game.draw_subpixel_bitmap_section(v, seq, x, y, frame, style, sx, sy, sw, sh, alpha);
-    }
-    void draw_subpixel_bar(const game::view& v, int x, int y, int w, int h, unsigned int colour) override
-    {
-        game.draw_subpixel_bar(v, x, y, w, h, colour);
-    }
-    void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled) override
-    {
-        game.draw_status_bar(x, y, type, right_aligned, length, filled);
-    }
-    int get_frame() override { return game.get_frame(); }
-    int rand(int n) override { return game.rand(n); }
-    ptr<entity> get_player() override { return game.get_player(); }
-    std::vector<ptr<entity>> get_objects() override { return game.get_objects(); }
-    void add_object(const ptr<entity>& e) override { game.add_object(e); }
-    void save_state_snapshot() override { game.save_state_snapshot(); }
-    void queue_level(const std::string& name, int entry) override { game.queue_level(name, entry); }
-    void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
-                            const ptr<entity>& notify_target, int notify_code,
-                            const std::vector<std::string>& choices) override
-    {
-        game.open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
+        std::unique_ptr<audio_system> recorded;
+        const audio_result result = recording.create_system(recorded);
+        system = std::make_unique<deaf_system>(std::move(recorded));
+        return result;
     }
 
 private:
-    game::services& game = game::installed_services().get();
+    class deaf_system : public audio_system {
+    public:
+        explicit deaf_system(std::unique_ptr<audio_system> recorded) : recorded(std::move(recorded)) {}
+
+        audio_result play_sound(audio_channel*, audio_sound*, bool, audio_channel*&) override
+        {
+            throw std::runtime_error("no sound");
+        }
+
+        audio_result init(int channels) override { return recorded->init(channels); }
+        audio_result get_hardware_channels(int& num2d, int& num3d, int& total) override
+        {
+            return recorded->get_hardware_channels(num2d, num3d, total);
+        }
+        audio_result get_software_channels(int& count) override { return recorded->get_software_channels(count); }
+        audio_result create_sound(const char* data, std::size_t size, sound_kind kind, audio_sound*& sound) override
+        {
+            return recorded->create_sound(data, size, kind, sound);
+        }
+        audio_result release_sound(audio_sound* sound) override { return recorded->release_sound(sound); }
+        audio_result set_priority(audio_channel* channel, int priority) override
+        {
+            return recorded->set_priority(channel, priority);
+        }
+        audio_result set_volume(audio_channel* channel, float volume) override
+        {
+            return recorded->set_volume(channel, volume);
+        }
+        audio_result set_pan(audio_channel* channel, float pan) override { return recorded->set_pan(channel, pan); }
+        audio_result set_paused(audio_channel* channel, bool paused) override
+        {
+            return recorded->set_paused(channel, paused);
+        }
+        audio_result stop(audio_channel* channel) override { return recorded->stop(channel); }
+        audio_result get_master_group(audio_group*& group) override { return recorded->get_master_group(group); }
+        audio_result set_group_paused(audio_group* group, bool paused) override
+        {
+            return recorded->set_group_paused(group, paused);
+        }
+        audio_result update() override { return recorded->update(); }
+        audio_result close() override { return recorded->close(); }
+
+    private:
+        std::unique_ptr<audio_system> recorded;
+    };
+
+    recording_audio_backend recording;
 };
 
 // A game in the hall, entered at entry 1: the heroine at pixel (176, 176)
@@ -331,7 +335,7 @@ TEST_F(game_step, a_door_that_cannot_sound_is_logged_and_the_step_goes_on)
     game::world().door_states[1] = 1;
     game::world().door_states[2] = 1;
     game::world().door_states[3] = 2;
-    const game_without_sound deaf;
+    const deaf_audio deaf;
     const auto later = add("later", 300, 300, 20);
     EXPECT_EQ(logged_lines([] { game::update(); }), lines{"Exception while updating door states..."});
     EXPECT_EQ(game::world().door_states[1], 0);

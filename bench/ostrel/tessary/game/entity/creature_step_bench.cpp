@@ -53,8 +53,8 @@ public:
         lantrix_test::add_data_files({{"particles.txt", "particle spark:\n  frames 1000000\n  gravity 1\n"
                                                         "  bounce 6\n  friction 1\n"
                                                         "particle gib:\n  frames 20\n  gravity 1\n"}});
-        game.level = get_level("creature_bench/r");
-        game::world().level_map = game.level->primary_map;
+        game::world().level = get_level("creature_bench/r");
+        game::world().level_map = game::world().level->primary_map;
     }
 
     // 50 creatures standing on the floor with their aura on, and the

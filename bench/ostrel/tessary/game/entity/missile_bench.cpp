@@ -44,8 +44,8 @@ public:
 
     void enter(const std::string& name)
     {
-        game.level = get_level(name + "/r");
-        game::world().level_map = game.level->primary_map;
+        game::world().level = get_level(name + "/r");
+        game::world().level_map = game::world().level->primary_map;
         game::clear_objects();
         game.collidables.clear();
     }

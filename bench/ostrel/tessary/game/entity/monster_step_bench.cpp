@@ -79,8 +79,8 @@ public:
         lantrix_test::add_data_files({{"monsters/walker.txt", walker_type},
                                       {"monsters/scripted.txt", scripted_type},
                                       {"monsters/watcher.txt", watcher_type}});
-        game.level = get_level("monster_bench/r");
-        game::world().level_map = game.level->primary_map;
+        game::world().level = get_level("monster_bench/r");
+        game::world().level_map = game::world().level->primary_map;
         game::detail::session().player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
     }
 
@@ -156,9 +156,7 @@ void scripted_monster_step(benchmark::State& state)
         for (const ptr<entity>& e : game::get_objects())
             e->update();
         game::detail::remove_dead_objects();
-        // What the recorded game and the heroine keep would grow without
-        // end.
-        r.game.calls.clear();
+        // What the heroine keeps would grow without end.
         heroine.damage.clear();
     }
     game::clear_objects();

@@ -35,8 +35,8 @@ public:
         lantrix_test::add_map("movement_bench", "tileset movement_bench_tiles\nsize 40 15\nbounds"
                                                     + lantrix_test::grid(40, 15, bounds));
         lantrix_test::add_area("movement_bench", "room r:\n    layer movement_bench primary\n");
-        game.level = get_level("movement_bench/r");
-        game::world().level_map = game.level->primary_map;
+        game::world().level = get_level("movement_bench/r");
+        game::world().level_map = game::world().level->primary_map;
         for (int i = 0; i < 8; ++i) {
             ptr<box_entity> wall(new box_entity(160 * i + 80, 300));
             wall->wall = true;

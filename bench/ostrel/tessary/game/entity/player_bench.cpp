@@ -37,8 +37,8 @@ public:
         lantrix_test::add_area("player_bench", "room r:\n    layer player_bench primary\n");
         // She looks for the items that speed her up and let her breathe.
         lantrix_test::add_item_data();
-        game.level = get_level("player_bench/r");
-        game::world().level_map = game.level->primary_map;
+        game::world().level = get_level("player_bench/r");
+        game::world().level_map = game::world().level->primary_map;
     }
 };
 

@@ -72,7 +72,8 @@ void frost_particle::update()
 
 void frost_particle::draw_subpixel(const game::view& view, int x, int y) const
 {
-    static const TileSequenceId seq("missile8x8", 3, 0);
+    // Looked up at each draw, as the lightning's pieces are.
+    const TileSequenceId seq("missile8x8", 3, 0);
     // Fades out over the last 31 steps.
     const int alpha = std::clamp(8LL * life, 0LL, 255LL);
     game::draw_subpixel_bitmap(view, seq, x, y, 0, 0, static_cast<unsigned char>(alpha));

@@ -146,9 +146,11 @@ bolt_layout layout_of(int dir, int power)
 
 void lightning::draw_subpixel(const game::view& view, int x, int y) const
 {
-    static const TileSequenceId body_seq("lightning_body", 0, 0);
-    static const TileSequenceId head_seq("lightning_head", 0, 0);
-    static const TileSequenceId tail_seq("lightning_body", 1, 0);
+    // Looked up at each draw: a reference kept from an earlier run of the
+    // tile-set cache would point into a set that is gone.
+    const TileSequenceId body_seq("lightning_body", 0, 0);
+    const TileSequenceId head_seq("lightning_head", 0, 0);
+    const TileSequenceId tail_seq("lightning_body", 1, 0);
     game::draw_subpixel_bar(view, x, y, pixel_to_subpixel(get_width()), pixel_to_subpixel(get_height()), 0);
     const bolt_layout l = layout_of(dir, power);
     const auto draw = [&](const TileSequenceId& seq, int px, int py) {

@@ -49,11 +49,11 @@ const player_appearance appearances[] = {
 // The glow in her hand by element: ice, lightning, fire.
 const char* const magic_names[] = {"ice_magic", "electric_magic", "fire_magic"};
 
-// The fire beam's body: horizontal, then vertical.
-const TileSequenceId& beam_pic(bool vertical)
+// The fire beam's body: horizontal, then vertical. Looked up at each draw,
+// as the lightning's pieces are.
+TileSequenceId beam_pic(bool vertical)
 {
-    static const TileSequenceId pics[] = {TileSequenceId("fire_beam", 0, 0), TileSequenceId("fire_beam", 1, 0)};
-    return pics[vertical ? 1 : 0];
+    return TileSequenceId("fire_beam", vertical ? 1 : 0, 0);
 }
 
 bitmap_desc layer(const TileSequenceId& sequence, int x, int y, int frame, bool tinted)
@@ -166,7 +166,8 @@ void Player::draw_subpixel(const game::view& view, int x, int y) const
     // The level's style (while her phase runs, say) must not reach her.
     const tile_style_modifier plain(0);
     creature::draw_subpixel(view, x, y);
-    if (!Input::get(Input::select) || !game::world().speech_bubbles.empty() || (cast_state != idle && cast_state != recovering))
+    if (!Input::get(Input::select) || !game::world().speech_bubbles.empty()
+        || (cast_state != idle && cast_state != recovering))
         return;
     // The magic items she owns around her, the worn one opaque.
     for (int row = 0; row < 3; ++row) {

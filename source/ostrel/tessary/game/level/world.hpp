@@ -102,6 +102,74 @@ struct world_state {
 // The one running game's world.
 world_state& world();
 
+// What the world holds, read and written as levels, objects and scripts do.
+// The named game variable, created as 0 at its first use.
+int& var(const std::string& name);
+// Whether flag n of the current level is set.
+bool get_level_flag(int n);
+// Sets or clears flag n of the current level.
+void set_level_flag(int n, bool on);
+// The level being played; null before the first.
+boost::shared_ptr<Level> get_level();
+// The game's step counter.
+int get_frame();
+// A uniform integer from 0 to n - 1; 0 for n below 1.
+int rand(int n);
+
+// Doors are numbered 0 to 15. Whether door n of the current level still has
+// open steps left.
+bool is_door_open(int n);
+// Opens door n for 32 steps.
+void open_door(int n);
+// Door n shuts now.
+void close_door(int n);
+void close_all_doors();
+
+// Requests that the game carries out at the end of the step. The snapshot
+// for "Try again" is taken then (not while life is 0).
+void save_state_snapshot();
+// Switches to the level at the entry after the step's updates; the last
+// call before that wins.
+void queue_level(const std::string& name, int entry);
+
+// Shows a non-empty name that differs from the last one as the overlay
+// text, then stores it.
+void set_area_name(const std::string& name);
+// Shows the text in the middle of the screen for `ticks` steps.
+void set_overlay_text(const std::string& text, int ticks);
+// The centre overlay text laid out as set_overlay_text shows it.
+formatted_text lay_out_overlay_text(const std::string& text);
+
+// Plays the sound at level pixel (x, y), panned and faded by its distance
+// from the view.
+void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
+
+// Drawing at the view. Draws the whole tile of `seq` at level position
+// (x, y), in 1/256 pixel, relative to the view.
+void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                          unsigned char alpha);
+// A section (sx, sy, sw, sh) of a sprite's frame at a level position, all
+// in 1/256 pixel, tinted below the water and repeated on wrapping levels.
+void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
+                                  int sx, int sy, int sw, int sh, unsigned char alpha);
+// A filled rectangle at a level position in 1/256 pixel, colour
+// 0xTTRRGGBB, darkened below the water and repeated on wrapping levels.
+void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour);
+// A section of a sprite's frame as draw_subpixel_bitmap_section draws it,
+// at a screen position, with the copies that wrapping asks for.
+void do_draw_subpixel_bitmap_section(const TileSequenceId& seq, int x, int y, int frame, int style, int sx,
+                                     int sy, int sw, int sh, unsigned char alpha);
+// A bar as draw_subpixel_bar draws it, at a screen position.
+void do_draw_subpixel_bar(int x, int y, int w, int h, unsigned int colour);
+// The level y (1/256 pixel) where water begins in the column of x between
+// min_y and max_y; max_y when there is none.
+int get_subpixel_water_level(int x, int min_y, int max_y);
+
+// Draws a life (0), mana (1) or boss (2) bar of `length` pixels filled to
+// `filled`, at a screen position; a right-aligned bar ends 17 pixels before
+// x.
+void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled);
+
 // The calls of the running game that levels, objects and scripts make,
 // behind one seam: the game's own state answers them, and a test may
 // install a double that records them.
@@ -109,17 +177,6 @@ class services {
 public:
     virtual ~services() = default;
 
-    // Shows a non-empty name that differs from the last one as the overlay
-    // text, then stores it.
-    virtual void set_area_name(const std::string& name) = 0;
-    // The named game variable, created as 0 at its first use.
-    virtual int& var(const std::string& name) = 0;
-    // Whether flag n of the current level is set.
-    virtual bool get_level_flag(int n) = 0;
-    // Sets or clears flag n of the current level.
-    virtual void set_level_flag(int n, bool on) = 0;
-    // The level being played; null before the first.
-    virtual boost::shared_ptr<Level> get_level() = 0;
     // The live collidable objects, in z order, whose plain collision boxes
     // (no cut corners) overlap the rectangle with positive area; in pixels,
     // then in 1/8 pixel. Right and bottom are exclusive.
@@ -132,45 +189,14 @@ public:
     // Creates the player at level pixel (x, y) facing dir (2 right, 6 left).
     virtual void add_player(int x, int y, int dir) = 0;
     virtual void add_overland_player(int x, int y, int dir, bool on_dragon) = 0;
-    // Whether door n (0..15) of the current level still has open steps left.
-    virtual bool is_door_open(int n) = 0;
-    // Opens door n (0..15) for 32 steps.
-    virtual void open_door(int n) = 0;
-    // Plays the sound at level pixel (x, y), panned and faded by its distance
-    // from the view.
-    virtual void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) = 0;
     virtual void draw_objects(const view& v) = 0;
     virtual void draw_speech_bubbles(const view& v) = 0;
-    // Draws the whole tile of `seq` at level position (x, y), in 1/256
-    // pixel, relative to the view.
-    virtual void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame,
-                                      int style, unsigned char alpha) = 0;
-    // A section (sx, sy, sw, sh) of a sprite's frame at a level position, all
-    // in 1/256 pixel, tinted below the water and repeated on wrapping levels.
-    virtual void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame,
-                                              int style, int sx, int sy, int sw, int sh, unsigned char alpha) = 0;
-    // A filled rectangle at a level position in 1/256 pixel, colour
-    // 0xTTRRGGBB, darkened below the water and repeated on wrapping levels.
-    virtual void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour) = 0;
-    // Draws a life (0), mana (1) or boss (2) bar of `length` pixels filled to
-    // `filled`; a right-aligned bar ends 17 pixels before x.
-    virtual void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled) = 0;
-    // The game's step counter.
-    virtual int get_frame() = 0;
-    // A uniform integer from 0 to n - 1; 0 for n below 1.
-    virtual int rand(int n) = 0;
     // Null while no game runs.
     virtual ptr<entity> get_player() = 0;
     // The live objects in drawing order, copied.
     virtual std::vector<ptr<entity>> get_objects() = 0;
     // Adds a non-null object to the objects and the collision list at its z.
     virtual void add_object(const ptr<entity>& e) = 0;
-    // The snapshot for "Try again" is taken at the end of the step (not
-    // while life is 0).
-    virtual void save_state_snapshot() = 0;
-    // Switches to the level at the entry after the step's updates; the last
-    // call before that wins.
-    virtual void queue_level(const std::string& name, int entry) = 0;
     // Replaces the open speech bubbles with one over the speaker, which
     // tells the notify target the chosen answer (or -1) when it closes.
     virtual void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
@@ -183,28 +209,10 @@ public:
 replaceable<services>& installed_services();
 
 // These go to the installed services.
-void set_area_name(const std::string& name);
-int& var(const std::string& name);
-bool get_level_flag(int n);
-void set_level_flag(int n, bool on);
-boost::shared_ptr<Level> get_level();
 void add_player(int x, int y, int dir);
 void add_overland_player(int x, int y, int dir, bool on_dragon);
-bool is_door_open(int n);
-void open_door(int n);
-void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
 void draw_objects(const view& v);
 void draw_speech_bubbles(const view& v);
-void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                          unsigned char alpha);
-void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                                  int sx, int sy, int sw, int sh, unsigned char alpha);
-void draw_subpixel_bar(const view& v, int x, int y, int w, int h, unsigned int colour);
-void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled);
-int get_frame();
-int rand(int n);
-void save_state_snapshot();
-void queue_level(const std::string& name, int entry);
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
                         const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
 

@@ -1,4 +1,5 @@
 #include "ostrel/tessary/game/entity/bubble.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,10 @@ TEST_F(bubbles, are_small_collidable_and_drawn_with_the_game_frame)
     const ptr<Bubble> b(new Bubble(100, 400));
     EXPECT_EQ(std::make_tuple(b->get_width(), b->get_height(), b->get_z(), b->flag_id), std::make_tuple(8, 8, 24, -1));
     EXPECT_TRUE(b->is_collidable());
-    b->draw_subpixel(game::view{0, 0, 41, 0}, 1024, 2048);
-    EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap misc8x8:0 41 1024 2048 41 0 255"});
+    lantrix_test::add_sprite_sets({"misc8x8"});
+    const lantrix_test::sprite_screen screen;
+    EXPECT_TRUE(lantrix_test::draws_as([&] { b->draw_subpixel(game::view{0, 0, 41, 0}, 1024, 2048); },
+                                       lines{"draw_subpixel_bitmap misc8x8:0 41 1024 2048 41 0 255"}));
 }
 
 TEST_F(bubbles, come_back_from_a_saved_game)

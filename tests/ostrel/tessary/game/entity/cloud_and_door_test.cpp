@@ -6,6 +6,7 @@
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "support/stream_bytes.hpp"
 #include "target_entity.hpp"
 
@@ -132,13 +133,15 @@ TEST_F(doors, are_made_bound_to_their_flag_and_not_added_to_the_game)
     game::clear_objects();
     const ptr<entity> door = create_door(100, 200, 5, 3, false, "north", 7, "key");
     EXPECT_TRUE(game::detail::session().objects.empty());
-    EXPECT_EQ(game.flags, std::set<int>{5});
+    EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{5});
     EXPECT_EQ(std::make_tuple(door->get_width(), door->get_height(), door->get_z(), door->get_left(),
                               door->get_top(), door->is_collidable(), door->interact()),
               std::make_tuple(32, 64, 0, 84, 168, true, false));
     game::world().frame = 12;
-    door->draw_subpixel(game::view{0, 0, 4, 0}, 256, 512);
-    EXPECT_EQ(game.calls.back(), "draw_subpixel_bitmap door:3 4 256 512 12 0 255");
+    lantrix_test::add_sprite_sets({"door"});
+    const lantrix_test::sprite_screen screen;
+    EXPECT_TRUE(lantrix_test::draws_as([&] { door->draw_subpixel(game::view{0, 0, 4, 0}, 256, 512); },
+                                       {"draw_subpixel_bitmap door:3 4 256 512 12 0 255"}));
 }
 
 // A door's record: the entity part (x 16, y 24, flag 2), tile 3 of "door",
@@ -151,18 +154,19 @@ std::string door_stream(const std::string& always_shown)
 
 TEST_F(doors, loaded_with_a_timer_hide_until_it_has_run_out_unless_always_shown)
 {
+    lantrix_test::add_sprite_sets({"door"});
+    const lantrix_test::sprite_screen screen;
+    const lantrix_test::screen_rows nothing = lantrix_test::drawn_by([] {});
     for (const char* always_shown : {"00", "01"}) {
         const std::string stream = door_stream(always_shown);
         const ptr<entity> door = lantrix_test::loaded<entity>(stream);
         ASSERT_TRUE(door);
         // The flag belongs to the saved game: loading sets nothing.
-        EXPECT_TRUE(game.flags.empty());
+        EXPECT_TRUE(lantrix_test::level_flags().empty());
         EXPECT_EQ(lantrix_test::saved(door), stream);
         std::vector<int> drawn_after;
         for (int updates = 0; updates <= 12; ++updates) {
-            game.calls.clear();
-            door->draw_subpixel(game::view{0, 0, 0, 0}, 0, 0);
-            if (!game.calls.empty())
+            if (lantrix_test::drawn_by([&] { door->draw_subpixel(game::view{0, 0, 0, 0}, 0, 0); }) != nothing)
                 drawn_after.push_back(updates);
             door->update();
         }

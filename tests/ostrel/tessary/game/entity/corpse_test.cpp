@@ -4,6 +4,7 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "support/stream_bytes.hpp"
 
 namespace {
@@ -68,8 +69,9 @@ TEST_F(corpses, stop_at_once_against_a_wall)
 TEST_F(corpses, fall_faster_by_4_a_step_up_to_40)
 {
     enter_floor();
-    for (const auto& [start, expected] : std::vector<std::pair<int, std::vector<int>>>{
-             {0, {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 40, 40}}, {1, {5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 41, 41}}}) {
+    for (const auto& [start, expected] :
+         std::vector<std::pair<int, std::vector<int>>>{{0, {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 40, 40}},
+                                                       {1, {5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 41, 41}}}) {
         const ptr<Corpse> c = make(40, -2000, 0, start);
         std::vector<int> speeds;
         int y = c->y;
@@ -140,8 +142,9 @@ TEST_F(corpses, rising_against_a_ceiling_slide_up_sideways_in_water_and_stop_out
 TEST_F(corpses, animate_with_the_game_frame)
 {
     game::world().frame = 33;
-    make(0, 0, 0, 0)->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512);
-    EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap effect_tiles:1 5 256 512 33 0 255"});
+    const lantrix_test::sprite_screen screen;
+    EXPECT_TRUE(lantrix_test::draws_as([&] { make(0, 0, 0, 0)->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512); },
+                                       lines{"draw_subpixel_bitmap effect_tiles:1 5 256 512 33 0 255"}));
 }
 
 TEST_F(corpses, come_back_from_a_saved_game_without_the_style_of_their_sprite)
@@ -154,8 +157,8 @@ TEST_F(corpses, come_back_from_a_saved_game_without_the_style_of_their_sprite)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(std::make_tuple(loaded->dx, loaded->dy, loaded->flag_id, loaded->sequence.index, loaded->sequence.style),
               std::make_tuple(-5, 7, 4, 1, 0));
-    EXPECT_EQ(lantrix_test::saved(loaded), lantrix_test::saved(ptr<Corpse>(new Corpse(2, 3, -5, 7,
-                                                                                      TileSequenceId("effect_tiles", 1, 0), 4))));
+    const ptr<Corpse> plain(new Corpse(2, 3, -5, 7, TileSequenceId("effect_tiles", 1, 0), 4));
+    EXPECT_EQ(lantrix_test::saved(loaded), lantrix_test::saved(plain));
 }
 
 }

@@ -9,6 +9,8 @@
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "support/add_once.hpp"
 #include "test_creature.hpp"
 
@@ -197,7 +199,7 @@ TEST_F(creature_hits, a_slow_death_ends_with_the_particles_of_its_type_when_its_
                          // A creature that dies under another status ends without particles.
                          row{1, 32, {}, {}}}) {
         reset();
-        game.calls.clear();
+        lantrix_test::played_sounds sounds;
         const ptr<test_creature> c = opaque_creature();
         c->width = c->height = r.size;
         for (int x = 0; x < r.size; x += 16)
@@ -215,7 +217,7 @@ TEST_F(creature_hits, a_slow_death_ends_with_the_particles_of_its_type_when_its_
         // Its own consequences come before the burst.
         EXPECT_EQ(c->deaths, std::vector<std::size_t>{0}) << r.type;
         EXPECT_EQ(particle_kinds(), r.kinds) << r.type;
-        EXPECT_EQ(game.calls, r.sounds) << r.type;
+        EXPECT_EQ(sounds.take(), sounds.at(r.sounds)) << r.type;
     }
 }
 
@@ -419,8 +421,9 @@ TEST_F(creature_hits, a_negative_radiance_draws_no_glow_and_a_status_outside_the
     c->radiance = -5;
     c->status_type = 12;
     c->status_timer = 5;
-    c->draw_subpixel(game::view{0, 0, 1, 0}, 0, 0);
-    EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap burst_tiles:0 1 0 0 0 0 255"});
+    const lantrix_test::sprite_screen screen;
+    EXPECT_TRUE(lantrix_test::draws_as([&] { c->draw_subpixel(game::view{0, 0, 1, 0}, 0, 0); },
+                                       lines{"draw_subpixel_bitmap burst_tiles:0 1 0 0 0 0 255"}));
 }
 
 }

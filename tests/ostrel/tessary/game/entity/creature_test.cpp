@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/game/level/level_fixtures.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
@@ -110,7 +111,8 @@ protected:
                 tile.frames = {static_cast<unsigned short>(i + 1)};
                 set.tiles.push_back(tile);
             }
-            lantrix_test::add_data_files({{"tilesets/creature_parts.tessary_tileset", ostrel::tools::write_tile_set(set)}});
+            lantrix_test::add_data_files(
+                {{"tilesets/creature_parts.tessary_tileset", ostrel::tools::write_tile_set(set)}});
         });
     }
 };
@@ -171,27 +173,27 @@ TEST_F(creature_sprites, layers_are_drawn_in_order_tinted_mirrored_and_glowing)
     c.status_type = 6;
     c.status_timer = 3;
     c.radiance = 10;
-    c.draw_subpixel(v, 1000, 2000);
+    const lantrix_test::sprite_screen screen;
     // The tinted layer in fire's colour mode 2, then its glow 16 pixels up
     // and left in mode 6 with alpha 20; the plain layer as it is.
-    EXPECT_EQ(game.calls, (std::vector<std::string>{
-                              "draw_subpixel_bitmap creature_parts:0 5 2024 2512 0 1026 255",
-                              "draw_subpixel_bitmap creature_parts:0 5 -2072 -1584 0 1030 20",
-                              "draw_subpixel_bitmap creature_parts:1 5 1000 2000 0 0 255",
-                          }));
+    EXPECT_TRUE(lantrix_test::draws_as([&] { c.draw_subpixel(v, 1000, 2000); },
+                                       {
+                                           "draw_subpixel_bitmap creature_parts:0 5 2024 2512 0 1026 255",
+                                           "draw_subpixel_bitmap creature_parts:0 5 -2072 -1584 0 1030 20",
+                                           "draw_subpixel_bitmap creature_parts:1 5 1000 2000 0 0 255",
+                                       }));
 
-    game.calls.clear();
     c.facing_right = false;
     c.status_type = 3;
     c.radiance = 200;
     c.layers.resize(1);
-    c.draw_subpixel(v, 0, 0);
     // 32 - 8 - 4 = 20 pixels in, mirrored; physical damage tints nothing;
     // the glow at full alpha.
-    EXPECT_EQ(game.calls, (std::vector<std::string>{
-                              "draw_subpixel_bitmap creature_parts:0 5 5120 512 0 1088 255",
-                              "draw_subpixel_bitmap creature_parts:0 5 1024 -3584 0 1094 255",
-                          }));
+    EXPECT_TRUE(lantrix_test::draws_as([&] { c.draw_subpixel(v, 0, 0); },
+                                       {
+                                           "draw_subpixel_bitmap creature_parts:0 5 5120 512 0 1088 255",
+                                           "draw_subpixel_bitmap creature_parts:0 5 1024 -3584 0 1094 255",
+                                       }));
 }
 
 }

@@ -55,9 +55,10 @@ inline void add_effects_data()
                          "missile arc:\n  width 4\n  height 4\n  gravity\n"
                          "missile buoy:\n  width 4\n  height 4\n  gravity\n  float\n"
                          "missile drifter:\n  width 4\n  height 4\n  float\n"
-                         "missile spinner:\n  width 32\n  height 8\n  rotate\n"
+                         "missile spinner:\n  width 32\n  height 8\n  rotate\n  appearance missile_styles 0\n"
                          "missile spin_mirror:\n  width 32\n  height 8\n  rotate\n  mirror\n"
-                         "missile flip:\n  width 4\n  height 4\n  mirror vert\n"
+                         "  appearance missile_styles 0\n"
+                         "missile flip:\n  width 4\n  height 4\n  mirror vert\n  appearance missile_styles 0\n"
                          "missile diver:\n  width 4\n  height 4\n  underwater\n"
                          // What downward light beams throw.
                          "missile LIGHT_SPARK:\n  width 4\n  height 4\n  gravity\n"

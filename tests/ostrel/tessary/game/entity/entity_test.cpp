@@ -5,7 +5,7 @@
 
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/showcase_scene.hpp"
-#include "ostrel/tessary/game/level/recording_game.hpp"
+#include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/game/entity/box_entity.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
@@ -13,6 +13,7 @@
 #include "ostrel/tessary/scripting/list_object.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
+#include "support/kept_world.hpp"
 #include "support/stream_bytes.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -22,7 +23,6 @@ using namespace ostrel::tessary;
 using lantrix_test::box_entity;
 using lantrix_test::bytes;
 using lantrix_test::hex;
-using lantrix_test::recording_game;
 
 const serializable_class<box_entity> box_entity_class("box_entity");
 
@@ -38,7 +38,7 @@ value call(entity& e, int id, std::vector<value> args = {})
 
 TEST(entity, construction_stores_pixels_times_eight_and_binds_no_flag_without_an_id)
 {
-    recording_game game;
+    lantrix_test::kept_world kept;
     box_entity e(10, 20, -1);
     EXPECT_EQ(e.x, 80);
     EXPECT_EQ(e.y, 160);
@@ -46,15 +46,15 @@ TEST(entity, construction_stores_pixels_times_eight_and_binds_no_flag_without_an
     EXPECT_EQ(e.prev_y, 160);
     EXPECT_EQ(e.flag_id, -1);
     EXPECT_TRUE(e.alive);
-    EXPECT_TRUE(game.calls.empty());
+    EXPECT_TRUE(lantrix_test::level_flags().empty());
 }
 
 TEST(entity, construction_with_a_flag_id_sets_that_level_flag)
 {
-    recording_game game;
+    lantrix_test::kept_world kept;
+    game::world().level_name = "keep/hall";
     box_entity e(10, 20, 5);
-    EXPECT_EQ(game.calls, std::vector<std::string>{"set_level_flag 5 1"});
-    EXPECT_EQ(game.flags, std::set<int>{5});
+    EXPECT_EQ(game::world().level_flags, (std::map<std::string, std::set<int>>{{"keep/hall", {5}}}));
 }
 
 TEST(entity, defaults_of_the_virtual_operations)
@@ -129,8 +129,8 @@ TEST(entity, a_moving_entity_is_drawn_between_its_two_positions)
     };
     box_entity e(0, 0);
     for (row r : {row{0, 8, 0, 0}, row{0, 8, 128, 128}, row{0, 8, 256, 256}, row{8, 0, 0, 256},
-                  row{8, 0, 128, 128}, row{8, 0, 256, 0}, row{0, 1, 4, 1}, row{0, 1, 3, 0}, row{1, 0, 4, 32}, row{1, 0, 5, 31},
-                  row{0, -1, 4, 0}, row{0, -1, 5, -1}}) {
+                  row{8, 0, 128, 128}, row{8, 0, 256, 0}, row{0, 1, 4, 1}, row{0, 1, 3, 0}, row{1, 0, 4, 32},
+                  row{1, 0, 5, 31}, row{0, -1, 4, 0}, row{0, -1, 5, -1}}) {
         e.prev_x = r.from;
         e.x = r.to;
         EXPECT_EQ(e.get_screen_x(view_at(r.fraction)), r.screen) << r.from << " " << r.to << " " << r.fraction;
@@ -174,7 +174,7 @@ TEST(entity, set_x_and_the_x_attribute_move_without_touching_the_previous_positi
 
 TEST(entity, script_reads_the_box_and_the_bound_flag)
 {
-    recording_game game;
+    lantrix_test::kept_world kept;
     box_entity e(100, 50, 3);
     e.width = 20;
     e.height = 10;
@@ -188,50 +188,50 @@ TEST(entity, script_reads_the_box_and_the_bound_flag)
         EXPECT_EQ(call(e, r.id).to_int(), r.result) << r.id;
     EXPECT_EQ(call(e, id_class_name, {1, 2}).to_string(), "");
     EXPECT_FALSE(call(e, id_class_name).is_int());
-    game.flags.clear();
+    lantrix_test::level_flags().clear();
     EXPECT_EQ(call(e, id_flag).to_int(), 0);
+    // Without an id no flag is read, not even one numbered -1.
     e.flag_id = -1;
-    game.calls.clear();
+    lantrix_test::level_flags().insert(-1);
     EXPECT_EQ(call(e, id_flag).to_int(), 0);
-    EXPECT_TRUE(game.calls.empty());
 }
 
 TEST(entity, die_keeps_the_level_flag_and_deactivate_clears_it)
 {
-    recording_game game;
+    lantrix_test::kept_world kept;
     box_entity dying(0, 0, 4);
     EXPECT_EQ(call(dying, id_die).to_int(), 0);
     EXPECT_FALSE(dying.alive);
-    EXPECT_EQ(game.flags, std::set<int>{4});
+    EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{4});
 
     box_entity leaving(0, 0, 4);
     EXPECT_EQ(call(leaving, id_deactivate).to_int(), 0);
     EXPECT_FALSE(leaving.alive);
-    EXPECT_TRUE(game.flags.empty());
+    EXPECT_TRUE(lantrix_test::level_flags().empty());
 
+    lantrix_test::level_flags() = {-1};
     box_entity unbound(0, 0, -1);
-    game.calls.clear();
     unbound.deactivate();
     EXPECT_FALSE(unbound.alive);
-    EXPECT_TRUE(game.calls.empty());
+    EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{-1});
 }
 
 TEST(entity, script_writes_of_the_flag)
 {
-    recording_game game;
+    lantrix_test::kept_world kept;
     box_entity e(0, 0, -1);
     e.set_attribute(identifier(id_flag), 1);
-    EXPECT_TRUE(game.calls.empty());
+    EXPECT_TRUE(lantrix_test::level_flags().empty());
 
     e.set_attribute(identifier(id_flag_id), 2);
     e.set_attribute(identifier(id_flag_id), 7);
     EXPECT_EQ(e.flag_id, 7);
-    EXPECT_EQ(game.flags, (std::set<int>{2, 7}));
+    EXPECT_EQ(lantrix_test::level_flags(), (std::set<int>{2, 7}));
 
     e.set_attribute(identifier(id_flag), 0);
-    EXPECT_EQ(game.flags, std::set<int>{2});
+    EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{2});
     e.set_attribute(identifier(id_flag), value("an object is true"));
-    EXPECT_EQ(game.flags, (std::set<int>{2, 7}));
+    EXPECT_EQ(lantrix_test::level_flags(), (std::set<int>{2, 7}));
     e.set_flag(false);
     EXPECT_FALSE(e.get_flag());
 }
@@ -275,17 +275,22 @@ TEST(entity, an_error_while_drawing_is_logged_and_goes_no_further)
 
 TEST(entity, play_sound_plays_from_the_anchor_pixel)
 {
-    recording_game game;
+    lantrix_test::kept_world kept;
+    lantrix_test::played_sounds sounds;
+    // 300 pixels left of the left ear, where one pixel changes the volume.
+    game::world().view_x = 299;
+    game::world().view_y = -238;
     box_entity e(0, 0);
     e.x = -3;
     e.y = 17;
     e.play_sound(get_sound("open"), 200);
-    EXPECT_EQ(game.calls, std::vector<std::string>{"play_sound_at open -1 2 200"});
+    EXPECT_EQ(sounds.take(), std::vector<std::string>{sounds.at("open", -1, 2, 200)});
+    EXPECT_NE(sounds.at("open", -1, 2, 200), sounds.at("open", 0, 2, 200));
 }
 
 TEST(entity, saves_its_position_and_flag_id_and_loads_them_alive_and_still)
 {
-    recording_game game;
+    lantrix_test::kept_world kept;
     ptr<entity> saved(new box_entity(2, 3, 9));
     saved->x = -1;
     saved->prev_x = 100;
@@ -300,7 +305,7 @@ TEST(entity, saves_its_position_and_flag_id_and_loads_them_alive_and_still)
     // A first mention: the object itself, its class id, then x, y, flag id.
     EXPECT_THAT(hex(stream.substr(header.size())), testing::EndsWith(hex(bytes("0A 'box_entity' 7F 18 09"))));
 
-    game.calls.clear();
+    lantrix_test::level_flags().clear();
     deserializer d(stream, "savegame");
     ptr<entity> loaded;
     d >> loaded;
@@ -311,7 +316,8 @@ TEST(entity, saves_its_position_and_flag_id_and_loads_them_alive_and_still)
     EXPECT_EQ(loaded->prev_y, 24);
     EXPECT_EQ(loaded->flag_id, 9);
     EXPECT_TRUE(loaded->alive);
-    EXPECT_TRUE(game.calls.empty());
+    // A loaded object finds its flag in the loaded level flags.
+    EXPECT_TRUE(lantrix_test::level_flags().empty());
 }
 
 TEST(entity, a_truncated_stream_makes_no_entity)

@@ -11,6 +11,7 @@
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "support/add_once.hpp"
 #include "target_entity.hpp"
 
@@ -58,14 +59,17 @@ protected:
         return found;
     }
 
-    lines rumbles() const
+    // The rumbles played since the last call, as the audio layer heard them.
+    lines rumbles()
     {
         lines found;
-        for (const std::string& c : game.calls)
-            if (c.rfind("play_sound_at rumble", 0) == 0)
-                found.push_back(c);
+        for (const std::string& heard : played.take())
+            if (heard.rfind("rumble ", 0) == 0)
+                found.push_back(heard);
         return found;
     }
+
+    lantrix_test::played_sounds played;
 };
 
 TEST_F(fire_attacks, a_flame_stands_one_tile_on_a_box_32_wide_from_its_bottom_row_up)
@@ -74,7 +78,7 @@ TEST_F(fire_attacks, a_flame_stands_one_tile_on_a_box_32_wide_from_its_bottom_ro
     EXPECT_EQ(std::make_tuple(flame->get_pixel_x(), flame->get_pixel_y(), flame->flag_id, flame->get_z(),
                               flame->is_collidable()),
               std::make_tuple(232, floor_row, -1, 19, false));
-    EXPECT_EQ(rumbles(), lines{"play_sound_at rumble 232 319 255"});
+    EXPECT_EQ(rumbles(), played.at(lines{"play_sound_at rumble 232 319 255"}));
     for (int i = 0; i < 6; ++i)
         flame->update();
     EXPECT_EQ(std::make_tuple(flame->get_left(), flame->get_top(), flame->get_width(), flame->get_height(),
@@ -126,7 +130,7 @@ TEST_F(fire_attacks, a_wall_of_fire_advances_a_tile_every_12_steps_until_the_gap
     launch(40);
     std::vector<std::pair<int, std::string>> placed;
     for (int step = 1; step <= 120; ++step) {
-        game.calls.clear();
+        played.take();
         for (const ptr<entity>& e : game::get_objects())
             e->update();
         for (const std::string& r : rumbles())
@@ -136,7 +140,7 @@ TEST_F(fire_attacks, a_wall_of_fire_advances_a_tile_every_12_steps_until_the_gap
     // The first flame stands at 72; the one that would stand over the gap at
     // 328 is removed.
     for (int k = 1; k <= 7; ++k)
-        expected.emplace_back(12 * k, "play_sound_at rumble " + std::to_string(72 + 32 * k) + " 319 255");
+        expected.emplace_back(12 * k, played.at("rumble", 72 + 32 * k, 319, 255));
     EXPECT_EQ(placed, expected);
 }
 

@@ -8,6 +8,7 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "target_entity.hpp"
 
 namespace {
@@ -60,7 +61,8 @@ TEST_F(frost_particles, end_when_their_life_runs_out_or_a_move_is_blocked)
 TEST_F(frost_particles, saved_with_no_life_left_end_at_the_next_update_without_counting_past_the_int_range)
 {
     for (const int life : {0, -1, INT_MIN}) {
-        const ptr<frost_particle> loaded = lantrix_test::loaded<frost_particle>(lantrix_test::saved(make(100, 100, 1024, 0, life)));
+        const ptr<frost_particle> loaded =
+            lantrix_test::loaded<frost_particle>(lantrix_test::saved(make(100, 100, 1024, 0, life)));
         ASSERT_TRUE(loaded) << life;
         loaded->update();
         EXPECT_FALSE(loaded->alive) << life;
@@ -100,10 +102,12 @@ TEST_F(frost_particles, of_no_side_hurt_their_own_alignment_too_and_harmless_one
 
 TEST_F(frost_particles, fade_over_their_last_31_steps)
 {
+    lantrix_test::add_sprite_sets({"missile8x8"});
+    const lantrix_test::sprite_screen screen;
     for (const auto& [life, alpha] : std::vector<std::pair<int, int>>{{10, 80}, {31, 248}, {32, 255}, {200, 255}}) {
-        game.calls.clear();
-        make(100, 100, 0, 0, life)->draw_subpixel(game::view{0, 0, 3, 0}, 256, 0);
-        EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap missile8x8:3 3 256 0 0 0 " + std::to_string(alpha)})
+        const ptr<frost_particle> p = make(100, 100, 0, 0, life);
+        EXPECT_TRUE(lantrix_test::draws_as([&] { p->draw_subpixel(game::view{0, 0, 3, 0}, 256, 0); },
+                                           {"draw_subpixel_bitmap missile8x8:3 3 256 0 0 0 " + std::to_string(alpha)}))
             << life;
     }
 }

@@ -16,6 +16,7 @@
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/missile_type.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"
 #include "support/held_keys.hpp"
 
@@ -113,15 +114,16 @@ protected:
         return found;
     }
 
-    // The sounds played so far, without their place.
-    std::vector<std::string> sounds() const
+    // The sounds played since the last call, without their place.
+    std::vector<std::string> sounds()
     {
         std::vector<std::string> found;
-        for (const std::string& c : game.calls)
-            if (c.rfind("play_sound_at ", 0) == 0)
-                found.push_back(c.substr(14, c.find(' ', 14) - 14));
+        for (const std::string& heard : played.take())
+            found.push_back(heard.substr(0, heard.find(' ')));
         return found;
     }
+
+    played_sounds played;
 
     ostrel::tessary::ptr<ostrel::tessary::Player> her;
     held_keys held;

@@ -11,6 +11,8 @@
 #include "movement_fixtures.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/exception_message.hpp"
 #include "support/stream_bytes.hpp"
@@ -89,9 +91,9 @@ TEST_F(pickups, are_the_size_of_their_picture_centred_and_drawn_with_the_games_f
     EXPECT_TRUE(p->is_collidable());
     EXPECT_EQ(p->get_alignment(), 0);
     game::world().frame = 42;
-    game.calls.clear();
-    p->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512);
-    EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap item_pictures:9 5 256 512 42 0 255"});
+    const lantrix_test::sprite_screen screen;
+    EXPECT_TRUE(lantrix_test::draws_as([&] { p->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512); },
+                                       lines{"draw_subpixel_bitmap item_pictures:9 5 256 512 42 0 255"}));
 }
 
 TEST_F(pickups, of_an_item_without_a_picture_take_32_pixels_log_it_once_and_draw_nothing)
@@ -102,9 +104,8 @@ TEST_F(pickups, of_an_item_without_a_picture_take_32_pixels_log_it_once_and_draw
         EXPECT_EQ(make(10, 10, "NO_PICTURE")->get_x_offset(), 16);
     });
     EXPECT_EQ(log, lines{"Item 'NO_PICTURE' has no picture size; its pickups are 32 by 32 pixels"});
-    game.calls.clear();
-    p->draw_subpixel(game::view{0, 0, 0, 0}, 0, 0);
-    EXPECT_EQ(game.calls, lines{});
+    const lantrix_test::sprite_screen screen;
+    EXPECT_TRUE(lantrix_test::draws_as([&] { p->draw_subpixel(game::view{0, 0, 0, 0}, 0, 0); }, lines{}));
 }
 
 TEST_F(pickups, fall_faster_by_one_each_step_up_to_64)
@@ -149,14 +150,14 @@ TEST_F(pickups, stop_rising_under_a_ceiling_and_stop_sliding_at_a_wall_for_good)
 TEST_F(pickups, touched_by_the_player_chime_add_their_items_and_end_with_their_flag_set)
 {
     const ptr<InventoryObject> p = make(100, floor_top - 4, "GOLD_COIN", 5, 0, 0, 7);
-    EXPECT_EQ(game.flags.count(7), 1u);
+    EXPECT_EQ(lantrix_test::level_flags().count(7), 1u);
     game::get_inventory().items[gold].count = 10;
     place_player(90, floor_top - 16);
-    game.calls.clear();
+    lantrix_test::played_sounds sounds;
     p->update();
     EXPECT_FALSE(p->alive);
-    EXPECT_EQ(game.calls, lines{"play_sound_at chimehi 100 316 255"});
-    EXPECT_EQ(game.flags.count(7), 1u);
+    EXPECT_EQ(sounds.take(), lines{sounds.at("chimehi", 100, 316, 255)});
+    EXPECT_EQ(lantrix_test::level_flags().count(7), 1u);
     EXPECT_EQ(game::get_inventory().items[gold].count, 15);
 }
 
@@ -185,11 +186,9 @@ TEST_F(pickups, stay_without_a_player_or_one_that_only_touches_them)
 
 TEST_F(pickups, of_an_item_the_table_lacks_are_refused_before_their_flag_is_set)
 {
-    game.calls.clear();
     EXPECT_THROW(make(1, 2, "ROCK", 1, 0, 0, 4), std::runtime_error);
     EXPECT_EQ(message_of([] { make(1, 2, "ROCK"); }), "Illegal item name: 'ROCK'");
-    EXPECT_EQ(game.flags.count(4), 0u);
-    EXPECT_EQ(game.calls, lines{});
+    EXPECT_TRUE(lantrix_test::level_flags().empty());
 }
 
 TEST_F(pickups, saving_loading_and_saving_again_gives_the_same_bytes)

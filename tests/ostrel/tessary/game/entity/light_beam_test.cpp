@@ -11,6 +11,7 @@
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/missile_type.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "target_entity.hpp"
 
 namespace {
@@ -175,6 +176,8 @@ TEST_F(beams, are_drawn_in_pieces_of_16_the_last_flush_with_their_end)
     // Grown against the wall or the floor to 40 or 48 pixels, then drawn at
     // (1000, 2000) after one step.
     const int wall = lantrix_test::wall_left;
+    lantrix_test::add_sprite_sets({"light_beam", "fire_beam"});
+    const lantrix_test::sprite_screen screen;
     for (const row& r : {row{wall - 40, 100, 0, 2,
                              {"draw_subpixel_bitmap light_beam:0 0 1000 2000 1 0 255",
                               "draw_subpixel_bitmap light_beam:0 0 5096 2000 1 0 255",
@@ -190,9 +193,8 @@ TEST_F(beams, are_drawn_in_pieces_of_16_the_last_flush_with_their_end)
                          row{100, floor_top - 16, 1, 4, {"draw_subpixel_bitmap fire_beam:1 0 1000 2000 1 0 255"}}}) {
         const ptr<entity> beam = launch(r.x, r.y, r.type, r.dir);
         beam->update();
-        game.calls.clear();
-        beam->draw_subpixel(game::view{0, 0, 0, 0}, 1000, 2000);
-        EXPECT_EQ(game.calls, r.calls) << r.x << " " << r.dir;
+        EXPECT_TRUE(lantrix_test::draws_as([&] { beam->draw_subpixel(game::view{0, 0, 0, 0}, 1000, 2000); }, r.calls))
+            << r.x << " " << r.dir;
     }
 }
 

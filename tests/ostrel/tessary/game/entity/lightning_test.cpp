@@ -5,6 +5,7 @@
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "support/stream_bytes.hpp"
 #include "target_entity.hpp"
@@ -139,6 +140,7 @@ protected:
     void SetUp() override
     {
         lightning_bolts::SetUp();
+        lantrix_test::add_sprite_sets({"lightning_head", "lightning_body"});
         the_display.open(lantrix_test::software_settings());
         display::draw_bar(0, 0, 640, 480, lantrix_test::screen_background);
     }
@@ -173,11 +175,16 @@ TEST_F(lightning_drawing, a_black_box_then_head_body_pieces_and_tail_from_its_co
           row{5, 2,
               {"draw_subpixel_bitmap lightning_head:0 0 488 6096 3 320 255",
                "draw_subpixel_bitmap lightning_body:1 0 1000 -2096 3 320 255"}}}) {
-        game.calls.clear();
         const ptr<entity> bolt = launch(200, 200, r.dir, r.power, 1);
         run(*bolt, 3);
-        bolt->draw_subpixel(game::view{0, 0, 0, 0}, 1000, 2000);
-        EXPECT_EQ(game.calls, r.calls) << r.dir;
+        const game::view v{0, 0, 0, 0};
+        EXPECT_TRUE(lantrix_test::draws_the_same([&] { bolt->draw_subpixel(v, 1000, 2000); },
+                                                 [&] {
+                                                     game::draw_subpixel_bar(v, 1000, 2000, 256 * bolt->get_width(),
+                                                                             256 * bolt->get_height(), 0);
+                                                     lantrix_test::draw_sprites(r.calls);
+                                                 }))
+            << r.dir;
     }
 }
 
@@ -185,12 +192,17 @@ TEST_F(lightning_drawing, the_box_is_filled_black)
 {
     const ptr<entity> bolt = launch(300, 100, 6, 4, 1);
     run(*bolt, 2);
-    bolt->draw_subpixel(game::view{0, 0, 0, 0}, 256 * bolt->get_left(), 256 * bolt->get_top());
-    // 32 by 8 pixels from (268, 96).
-    EXPECT_EQ(lantrix_test::screen_pixel(268, 96), 0x000000u);
-    EXPECT_EQ(lantrix_test::screen_pixel(299, 103), 0x000000u);
-    EXPECT_EQ(lantrix_test::screen_pixel(300, 100), lantrix_test::screen_background);
-    EXPECT_EQ(lantrix_test::screen_pixel(280, 104), lantrix_test::screen_background);
+    const game::view v{0, 0, 0, 0};
+    // 32 by 8 pixels from (268, 96), under the head and the body, which
+    // leave 4 pixels of it between them.
+    EXPECT_TRUE(lantrix_test::draws_the_same(
+        [&] { bolt->draw_subpixel(v, 256 * bolt->get_left(), 256 * bolt->get_top()); },
+        [&] {
+            display::draw_bar(268, 96, 32, 8, 0);
+            lantrix_test::draw_sprites({"draw_subpixel_bitmap lightning_head:0 0 67584 24064 2 0 255",
+                                        "draw_subpixel_bitmap lightning_body:0 0 72704 24576 2 0 255",
+                                        "draw_subpixel_bitmap lightning_body:1 0 80896 24576 2 0 255"});
+        }));
 }
 
 // A bolt's record after the header and its object number: its class, the
@@ -238,7 +250,8 @@ TEST_F(lightning_bolts, come_back_from_a_saved_game_with_what_they_hit)
     // The entity part, dir 2, power 4, alignment 1, origin 100, one hit (the
     // conductor's record), age 7, stopped false.
     EXPECT_EQ(lantrix_test::hex(stream.substr(stream.find("lightning") + 9)),
-              lantrix_test::hex(bytes("A0 0D A0 06 7F 02 04 01 E4 00 01 02 18 'lightning_test_conductor' B0 09 A0 06 7F 07 00")));
+              lantrix_test::hex(bytes("A0 0D A0 06 7F 02 04 01 E4 00 01 02 18 'lightning_test_conductor' "
+                                      "B0 09 A0 06 7F 07 00")));
     const ptr<entity> loaded = lantrix_test::loaded<entity>(stream);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(lantrix_test::saved(loaded), stream);

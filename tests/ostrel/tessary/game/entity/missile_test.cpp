@@ -8,6 +8,7 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "support/exception_message.hpp"
 
 namespace {
@@ -135,13 +136,15 @@ TEST_F(missiles, style_words_turn_with_the_flight_and_the_mirror_bits_apply_afte
         {"flip", 0, -1, 0x80},       {"flip", -1, 0, 0},          {"dart", -1, -1, 0},
     };
     game::world().frame = 7;
+    lantrix_test::add_sprite_sets({"missile_styles"});
+    const lantrix_test::sprite_screen screen;
     for (const auto& r : rows) {
-        game.calls.clear();
-        make(r.type, 100, 100, r.dx, r.dy)->draw_subpixel(game::view{0, 0, 3, 0}, 256, 512);
-        ASSERT_EQ(game.calls.size(), 1u);
+        const ptr<Missile> m = make(r.type, 100, 100, r.dx, r.dy);
+        const std::string sprite = std::string(r.type) == "dart" ? "effect_tiles:0" : "missile_styles:0";
         // The view's frame, the place, the game's frame, the style, the alpha.
-        EXPECT_EQ(game.calls[0].substr(game.calls[0].find(' ', 21)),
-                  " 3 256 512 7 " + std::to_string(r.style) + " 255")
+        EXPECT_TRUE(lantrix_test::draws_as([&] { m->draw_subpixel(game::view{0, 0, 3, 0}, 256, 512); },
+                                           {"draw_subpixel_bitmap " + sprite + " 3 256 512 7 "
+                                            + std::to_string(r.style) + " 255"}))
             << r.type << " " << r.dx << " " << r.dy;
     }
 }

@@ -167,7 +167,7 @@ TEST_F(monster_drawing, draw_thread_hangs_a_white_line_from_a_row_down_to_the_to
     // is at 50 + 32 / 2 - 1, and the row 20 is taken as an anchor row, 16
     // below the top.
     const ptr<Monster> m = make("on draw: draw_thread($row)\n", 100, 200);
-    game.vars["row"] = 20;
+    game::var("row") = 20;
     m->draw_subpixel(game::view{0, 0, 0, 0}, 50 * 256, 60 * 256);
     EXPECT_TRUE(filled(65, 4, 2, 56, 0xFFFFFF));
     EXPECT_TRUE(filled(64, 4, 1, 56, lantrix_test::screen_background));
@@ -176,7 +176,7 @@ TEST_F(monster_drawing, draw_thread_hangs_a_white_line_from_a_row_down_to_the_to
     EXPECT_TRUE(filled(65, 60, 2, 1, lantrix_test::screen_background));
     // A row at or below the top draws nothing.
     display::draw_bar(0, 0, 640, 480, lantrix_test::screen_background);
-    game.vars["row"] = 76;
+    game::var("row") = 76;
     m->draw_subpixel(game::view{0, 0, 0, 0}, 50 * 256, 60 * 256);
     EXPECT_TRUE(filled(0, 0, 640, 480, lantrix_test::screen_background));
 }

@@ -11,6 +11,7 @@
 #include "ostrel/tessary/game/entity/particle_type.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
+#include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/scripting_error.hpp"
 
@@ -44,15 +45,7 @@ protected:
         return m.call_method(identifier(id), args);
     }
 
-    // The game's calls from the sounds on.
-    lines sounds() const
-    {
-        lines found;
-        for (const std::string& c : game.calls)
-            if (c.rfind("play_sound_at", 0) == 0)
-                found.push_back(c);
-        return found;
-    }
+    lantrix_test::played_sounds played;
 };
 
 TEST_F(monster_methods, handlers_read_and_write_the_attributes_by_their_plain_names)
@@ -109,7 +102,7 @@ TEST_F(monster_methods, a_state_write_tests_the_whole_number_and_changes_to_its_
     for (const row& r : {row{1, {"enter 1", "1 0"}}, row{17, {"1 0"}}, row{1, {"1 5"}},
                          row{3, {"leave 1", "enter 3", "3 0"}}, row{19, {"3 0"}}}) {
         m->frame = 5;
-        game.vars["target"] = r.target;
+        game::var("target") = r.target;
         EXPECT_EQ(interact(*m), r.log) << r.target;
     }
 }
@@ -258,19 +251,19 @@ TEST_F(monster_methods, drop_items_moving_with_them_bound_to_a_flag_when_given)
     EXPECT_EQ(std::make_tuple(items[0]->vx, items[0]->vy, items[0]->count, items[0]->flag_id, items[0]->item),
               std::make_tuple(-3, 2, 1, 7, item_name_to_num("GOLD_COIN")));
     EXPECT_EQ(std::make_tuple(items[1]->flag_id, items[1]->item), std::make_tuple(-1, item_name_to_num("RING_A")));
-    EXPECT_EQ(game.flags, std::set<int>{7});
+    EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{7});
 }
 
 TEST_F(monster_methods, play_sounds_at_their_anchor_or_displaced_by_a_mirrored_offset)
 {
     const ptr<Monster> m = at(100, 200, 0);
     call(*m, id_play_sound, {value("window")});
-    call(*m, id_play_sound, {value("window"), value(9)});
+    call(*m, id_play_sound, {value("window"), value(99)});
     call(*m, id_play_displaced_sound, {value("open"), value(10), value(-4)});
     m->facing = 1;
     call(*m, id_play_displaced_sound, {value("open"), value(10), value(-4), value(30)});
-    EXPECT_EQ(sounds(), (lines{"play_sound_at window 100 200 255", "play_sound_at window 100 200 9",
-                               "play_sound_at open 90 196 255", "play_sound_at open 110 196 30"}));
+    EXPECT_EQ(played.take(), played.at(lines{"play_sound_at window 100 200 255", "play_sound_at window 100 200 99",
+                                             "play_sound_at open 90 196 255", "play_sound_at open 110 196 30"}));
 }
 
 TEST_F(monster_methods, face_entities_only_and_turn_or_reverse)
@@ -315,7 +308,8 @@ TEST_F(monster_methods, launch_fire_from_the_bottom_row_of_their_box_and_beams_m
     // Over the gap beyond the ledge.
     const ptr<Monster> at_ledge = at(ledge_x - 16, floor_top - 16, 1);
     EXPECT_EQ(call(*at_ledge, id_launch_fire_attack).to_int(), 0);
-    EXPECT_EQ(sounds(), (lines{"play_sound_at rumble 132 319 255", "play_sound_at rumble 68 319 255"}));
+    EXPECT_EQ(played.take(),
+              played.at(lines{"play_sound_at rumble 132 319 255", "play_sound_at rumble 68 319 255"}));
     game::clear_objects();
     const ptr<Monster> beaming = at(100, 200, 0);
     for (const common_identifier id :

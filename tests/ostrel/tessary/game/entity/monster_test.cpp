@@ -14,7 +14,9 @@
 #include "ostrel/tessary/game/entity/particle_type.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
+#include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/util/exception.hpp"
 #include "support/stream_bytes.hpp"
 #include "target_entity.hpp"
@@ -123,7 +125,7 @@ TEST_F(monsters, are_made_by_type_with_their_flag_set_and_their_init_event_run)
     const lines log = logged([&] { m = make("on init: log(\"init %s\", arg)\n", 100, 120, 5, value(7)); });
     EXPECT_EQ(log, lines{"init 7"});
     ASSERT_TRUE(m);
-    EXPECT_EQ(game.flags, std::set<int>{5});
+    EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{5});
     EXPECT_EQ(std::make_tuple(m->x, m->y, m->hp, m->max_hp, m->facing, m->dy, m->state, m->frame, m->speed,
                               m->underwater_count, m->flag_id),
               std::make_tuple(800, 960, 1, 1, 1, 0, 0, 0, 0, 0, 5));
@@ -162,7 +164,8 @@ TEST_F(monsters, take_box_flags_side_and_song_from_their_current_state)
     m->facing = 1;
     EXPECT_EQ(m->get_speech_x_offset(), 5);
     // Only a positive facing is drawn facing right.
-    for (const auto& [facing, right] : std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {-1, false}, {2, true}}) {
+    for (const auto& [facing, right] :
+         std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {-1, false}, {2, true}}) {
         m->facing = facing;
         EXPECT_EQ(m->is_facing_right(), right) << facing;
     }
@@ -173,9 +176,11 @@ TEST_F(monsters, draw_their_layers_with_their_own_frame_then_raise_the_draw_even
     const ptr<Monster> m = make("appearance effect_tiles 1 4 -2 | effect_tiles 0\n"
                                 "on draw: log(\"draw\")\n");
     m->frame = 3;
-    const lines log = logged([&] { m->draw_subpixel(game::view{0, 0, 2, 0}, 256, 512); });
-    EXPECT_EQ(game.calls, (lines{"draw_subpixel_bitmap effect_tiles:1 2 1280 0 3 0 255",
-                                 "draw_subpixel_bitmap effect_tiles:0 2 256 512 3 0 255"}));
+    const lantrix_test::sprite_screen screen;
+    lines log;
+    const auto draw = [&] { log = logged([&] { m->draw_subpixel(game::view{0, 0, 2, 0}, 256, 512); }); };
+    EXPECT_TRUE(lantrix_test::draws_as(draw, {"draw_subpixel_bitmap effect_tiles:1 2 1280 0 3 0 255",
+                                              "draw_subpixel_bitmap effect_tiles:0 2 256 512 3 0 255"}));
     EXPECT_EQ(log, lines{"draw"});
     for (const bitmap_desc& d : m->get_bitmap_descs())
         EXPECT_TRUE(d.tinted);
@@ -350,7 +355,7 @@ TEST_F(monsters, a_lethal_hit_into_the_death_state_runs_damage_leave_enter_then_
     EXPECT_EQ(log, (lines{"1 hp 3 state 0", "leave 0 hp 0 state 0", "enter 15 hp 0 state 0",
                           "death hp 0 state 15"}));
     EXPECT_EQ(std::make_tuple(m->hp, m->state, m->frame, m->alive), std::make_tuple(0, 15, 0, true));
-    EXPECT_TRUE(game.flags.empty());
+    EXPECT_TRUE(lantrix_test::level_flags().empty());
     EXPECT_TRUE(particles().empty());
     // Further hits are ignored.
     EXPECT_EQ(logged([&] { m->take_damage(3, 3); }), lines{});
@@ -363,7 +368,7 @@ TEST_F(monsters, a_custom_death_ends_the_monster_at_once_without_particles)
     EXPECT_EQ(log, lines{"death"});
     EXPECT_FALSE(m->alive);
     EXPECT_TRUE(particles().empty());
-    EXPECT_TRUE(game.flags.empty());
+    EXPECT_TRUE(lantrix_test::level_flags().empty());
 }
 
 TEST_F(monsters, a_handler_that_ends_the_monster_in_its_lethal_damage_event_leaves_no_death)
@@ -454,7 +459,8 @@ TEST_F(monsters, a_death_feeds_the_living_wearer_of_the_reapers_ring_mana_then_l
             inventory.add(ring, 1);
             inventory.auto_equip(ring);
         }
-        std::tie(game::world().hp, game::world().mhp, game::world().mp, game::world().mmp) = std::tie(r.hp, r.mhp, r.mp, r.mmp);
+        game::world_state& w = game::world();
+        std::tie(w.hp, w.mhp, w.mp, w.mmp) = std::tie(r.hp, r.mhp, r.mp, r.mmp);
         const ptr<Monster> m = make("custom_death\n");
         m->take_damage(1, 3);
         EXPECT_FALSE(m->alive);
@@ -557,8 +563,8 @@ TEST_F(monsters, interact_and_are_notified_through_their_handlers)
 // part (x 16, y 24, no flag), then what the version holds.
 std::string monster_stream(int version, const std::string& fields)
 {
-    return bytes("'lantrix_saga' 00 00 00") + static_cast<char>(version) + bytes("08 'savegame' 01 07 'monster' 10 18 7F") +
-           fields;
+    return bytes("'lantrix_saga' 00 00 00") + static_cast<char>(version)
+           + bytes("08 'savegame' 01 07 'monster' 10 18 7F") + fields;
 }
 
 std::string name_field(const std::string& name)
@@ -597,7 +603,8 @@ TEST_F(monsters, older_streams_load_through_their_version_gates)
     const std::string name = name_field(make("")->type->name);
     // Version 4: no status, no radiance; A 7 and B 3 after the frame; then
     // three numbers around the steps under water.
-    const ptr<Monster> v4 = lantrix_test::loaded<Monster>(monster_stream(4, name + bytes("05 05 01 00 02 00 07 03 09 0C 09")));
+    const ptr<Monster> v4 =
+        lantrix_test::loaded<Monster>(monster_stream(4, name + bytes("05 05 01 00 02 00 07 03 09 0C 09")));
     ASSERT_TRUE(v4);
     EXPECT_EQ(std::make_tuple(v4->hp, v4->state, v4->speed, v4->aux0.to_int(), v4->aux1.to_int(), v4->underwater_count,
                               v4->status_timer, v4->radiance),
@@ -621,8 +628,9 @@ TEST_F(monsters, a_saved_state_outside_0_to_15_or_a_type_without_a_file_is_a_dam
 {
     const std::string name = name_field(make("")->type->name);
     for (const char* state : {"10", "7F"})
-        EXPECT_THROW(lantrix_test::loaded<Monster>(monster_stream(20, bytes("00 00 00") + name + bytes("01 01 01 00") +
-                                                                          bytes(state) + bytes("00 00 00 00 00 00 00"))),
+        EXPECT_THROW(lantrix_test::loaded<Monster>(monster_stream(20, bytes("00 00 00") + name + bytes("01 01 01 00")
+                                                                          + bytes(state)
+                                                                          + bytes("00 00 00 00 00 00 00"))),
                      deserializer::error)
             << state;
     EXPECT_TRUE(lantrix_test::loaded<Monster>(

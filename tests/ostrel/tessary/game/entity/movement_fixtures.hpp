@@ -56,10 +56,10 @@ protected:
         add_map(name, "tileset level_tiles\nsize " + std::to_string(w) + " " + std::to_string(h)
                           + "\nbounds" + grid(w, h, bounds) + "flags" + grid(w, h, flags));
         add_area(name, "room r:\n    layer " + name + " primary\n");
-        game.level = ostrel::tessary::get_level(name + "/r");
-        game.level->wrap_h = wrap_h;
-        game.level->wrap_v = wrap_v;
-        ostrel::tessary::game::world().level_map = game.level->primary_map;
+        ostrel::tessary::game::world().level = ostrel::tessary::get_level(name + "/r");
+        ostrel::tessary::game::world().level->wrap_h = wrap_h;
+        ostrel::tessary::game::world().level->wrap_v = wrap_v;
+        ostrel::tessary::game::world().level_map = ostrel::tessary::game::world().level->primary_map;
     }
 
     // A mover whose collision box, in subpixels, starts at (left, top).

@@ -8,6 +8,7 @@
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_fixtures.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "support/held_keys.hpp"
 
@@ -49,8 +50,8 @@ protected:
         lantrix_test::add_map(name, "tileset level_tiles\nsize 8 6\ncode" + lantrix_test::grid(8, 6, codes));
         lantrix_test::add_area(name, "room r:\n    layer " + name + " primary\n    overland\n"
                                      "    on step:\n        $arrived = $arrived + 1\n        $code = arg\n");
-        game.level = get_level(name + "/r");
-        game::world().level_map = game.level->primary_map;
+        game::world().level = get_level(name + "/r");
+        game::world().level_map = game::world().level->primary_map;
     }
 
     walker at(int column, int row, int dir = 4, int mode = overland_player::walking)
@@ -98,13 +99,13 @@ TEST_F(overland, a_walk_to_the_next_centre_takes_8_steps_and_runs_the_step_scrip
     EXPECT_EQ(position(*w), std::make_tuple(centre(1) + 32, centre(1)));
     EXPECT_EQ(w->dir, 2);
     run(*w, none, 6);
-    EXPECT_EQ(game.vars["arrived"], 0);
+    EXPECT_EQ(game::var("arrived"), 0);
     run(*w, none);
     EXPECT_EQ(position(*w), std::make_tuple(centre(2), centre(1)));
-    EXPECT_EQ(game.vars["arrived"], 1);
-    EXPECT_EQ(game.vars["code"], 7);
-    EXPECT_EQ(std::make_tuple(game.vars["overland_player_x"], game.vars["overland_player_y"],
-                              game.vars["overland_player_dir"]),
+    EXPECT_EQ(game::var("arrived"), 1);
+    EXPECT_EQ(game::var("code"), 7);
+    EXPECT_EQ(std::make_tuple(game::var("overland_player_x"), game::var("overland_player_y"),
+                              game::var("overland_player_dir")),
               std::make_tuple(2, 1, 2));
     // At the centre without input it stays.
     run(*w, none, 3);
@@ -176,7 +177,7 @@ TEST_F(overland, a_boat_reaching_land_leaves_a_boat_behind_and_moves_at_its_own_
     run(*w, right);
     EXPECT_EQ(w->mode, overland_player::walking);
     EXPECT_EQ(w->x, centre(1) + 64);
-    EXPECT_EQ(std::make_tuple(game.vars["boat_x"], game.vars["boat_y"]), std::make_tuple(48, 48));
+    EXPECT_EQ(std::make_tuple(game::var("boat_x"), game::var("boat_y")), std::make_tuple(48, 48));
     const std::vector<ptr<entity>> left_behind = game::get_objects();
     ASSERT_EQ(left_behind.size(), 1u);
     EXPECT_TRUE(dynamic_cast<boat*>(left_behind[0].get()));
@@ -258,8 +259,8 @@ TEST_F(overland, a_take_off_lasts_32_steps_during_which_input_does_nothing)
     // Flying over a cell runs no step script.
     run(*w, none, 3);
     EXPECT_EQ(w->x, centre(4));
-    EXPECT_EQ(game.vars["overland_player_x"], 4);
-    EXPECT_EQ(game.vars["arrived"], 0);
+    EXPECT_EQ(game::var("overland_player_x"), 4);
+    EXPECT_EQ(game::var("arrived"), 0);
 }
 
 TEST_F(overland, the_dragon_lands_only_on_ground_and_leaves_a_dragon_after_32_steps)
@@ -275,7 +276,7 @@ TEST_F(overland, the_dragon_lands_only_on_ground_and_leaves_a_dragon_after_32_st
     EXPECT_EQ(w->mode, overland_player::landing);
     run(*w, none, 32);
     EXPECT_EQ(w->mode, overland_player::walking);
-    EXPECT_EQ(std::make_tuple(game.vars["dragon_x"], game.vars["dragon_y"]), std::make_tuple(6 * 32 + 16, 3 * 32 + 16));
+    EXPECT_EQ(std::make_tuple(game::var("dragon_x"), game::var("dragon_y")), std::make_tuple(6 * 32 + 16, 3 * 32 + 16));
     ASSERT_EQ(game::get_objects().size(), 1u);
     EXPECT_TRUE(dynamic_cast<dragon*>(game::get_objects()[0].get()));
     EXPECT_TRUE(game::world().snapshot_requested);
@@ -285,13 +286,13 @@ TEST_F(overland, a_new_walker_ends_the_side_views_timed_effects_and_reads_the_ga
 {
     for (const char* effect : {"player_radiance", "player_resistance", "player_morph", "player_stealth",
                                "player_power", "player_shadow", "player_speed"})
-        game.vars[effect] = 9;
+        game::var(effect) = 9;
     const ptr<entity> w = create_overland_player(10, 10, 2, true);
     EXPECT_EQ(dynamic_cast<overland_player&>(*w).mode, overland_player::flying);
     for (const char* effect : {"player_radiance", "player_resistance", "player_morph", "player_stealth",
                                "player_power", "player_shadow"})
-        EXPECT_EQ(game.vars[effect], 0) << effect;
-    EXPECT_EQ(game.vars["player_speed"], 9);
+        EXPECT_EQ(game::var(effect), 0) << effect;
+    EXPECT_EQ(game::var("player_speed"), 9);
     game::world().hp = 12;
     EXPECT_EQ(w->call_method(identifier(id_hp), {}).to_int(), 12);
     w->set_attribute(identifier(id_mp), value(-3));
@@ -313,20 +314,20 @@ TEST_F(overland, sprites_by_direction_mode_and_place)
         {2, 3, false, "overland_quenna:0", 0},
     };
     game::world().frame = 5;
+    lantrix_test::add_sprite_sets({"overland_quenna", "overland_boat", "overland_dragon"});
+    const lantrix_test::sprite_screen screen;
     for (const auto& r : rows) {
         const walker w = at(1, 1, r.dir, r.mode);
         if (r.between)
             w->y += 32;
-        game.calls.clear();
-        w->draw_subpixel(game::view{0, 0, 0, 0}, 100, 200);
         // The view's frame, the place, the game's frame, the style, the alpha.
-        EXPECT_EQ(game.calls, std::vector<std::string>{"draw_subpixel_bitmap " + r.sprite + " 0 100 200 5 " +
-                                                       std::to_string(r.style) + " 255"})
+        EXPECT_TRUE(lantrix_test::draws_as([&] { w->draw_subpixel(game::view{0, 0, 0, 0}, 100, 200); },
+                                           {"draw_subpixel_bitmap " + r.sprite + " 0 100 200 5 "
+                                            + std::to_string(r.style) + " 255"}))
             << r.dir << " " << r.mode << " " << r.between;
     }
-    game.calls.clear();
-    boat(0, 0).draw_subpixel(game::view{0, 0, 0, 0}, 100, 200);
-    EXPECT_EQ(game.calls, (std::vector<std::string>{"draw_subpixel_bitmap overland_boat:4 0 100 200 5 0 255"}));
+    EXPECT_TRUE(lantrix_test::draws_as([&] { boat(0, 0).draw_subpixel(game::view{0, 0, 0, 0}, 100, 200); },
+                                       {"draw_subpixel_bitmap overland_boat:4 0 100 200 5 0 255"}));
 }
 
 TEST_F(overland, transfer_points_take_their_sides_from_lists_of_any_length)

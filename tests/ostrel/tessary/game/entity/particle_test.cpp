@@ -8,6 +8,7 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/exception_message.hpp"
 
@@ -105,13 +106,13 @@ TEST_F(particles, end_at_the_update_that_reaches_their_lifetime_without_moving)
 TEST_F(particles, fade_out_in_three_steps_at_the_end_of_their_life)
 {
     const ptr<particle> p = make("fade", 100, 100, 0, 0);
+    const lantrix_test::sprite_screen screen;
     for (int age = 0; age < 30; ++age) {
         p->age = age;
-        game.calls.clear();
-        p->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512);
         const int style = age < 21 ? 0 : age < 24 ? 0x600 : age < 27 ? 0x400 : 0x200;
-        EXPECT_EQ(game.calls, lines{"draw_subpixel_bitmap effect_tiles:1 5 256 512 " + std::to_string(age) +
-                                        " " + std::to_string(style) + " 255"})
+        EXPECT_TRUE(lantrix_test::draws_as([&] { p->draw_subpixel(game::view{0, 0, 5, 0}, 256, 512); },
+                                           {"draw_subpixel_bitmap effect_tiles:1 5 256 512 " + std::to_string(age)
+                                            + " " + std::to_string(style) + " 255"}))
             << age;
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "heroine_fixture.hpp"
+#include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
@@ -71,7 +72,7 @@ TEST_F(player_appearance, the_body_follows_the_chapter_the_move_state_the_look_a
     place();
     game::world().frame = 7;
     for (const auto& r : rows) {
-        game.vars["chapter"] = r.chapter;
+        game::var("chapter") = r.chapter;
         pose(r.move_state, r.look, r.cast_state, r.timer);
         her->anim_counter = r.anim_counter;
         EXPECT_EQ(layers().at(0), r.body) << r.chapter << " " << r.move_state << " " << r.cast_state;
@@ -86,8 +87,8 @@ TEST_F(player_appearance, her_stealth_and_power_set_the_bodys_style_bits)
         int style;
     } rows[] = {{0, 0, 0}, {5, 0, 0x400}, {0, 5, 7}, {5, 5, 0x407}};
     for (const auto& r : rows) {
-        game.vars["player_stealth"] = r.stealth;
-        game.vars["player_power"] = r.power;
+        game::var("player_stealth") = r.stealth;
+        game::var("player_power") = r.power;
         EXPECT_EQ(her->get_bitmap_descs().at(0).sequence.style, r.style) << r.stealth << " " << r.power;
     }
 }
@@ -116,7 +117,7 @@ TEST_F(player_appearance, the_glow_of_the_spell_sits_at_her_hand_while_she_charg
     };
     place();
     for (const auto& r : rows) {
-        game.vars["chapter"] = r.chapter;
+        game::var("chapter") = r.chapter;
         pose(r.move_state, 0, r.cast_state, r.timer, r.spell);
         lines found = layers();
         found.erase(found.begin());
@@ -170,35 +171,30 @@ TEST_F(player_appearance, while_select_is_held_the_magic_items_she_owns_surround
     game::get_inventory().add(fire_magic, 1);
     game::get_inventory().add(shadow_magic, 2);
     place();
-    const auto grid = [&] {
-        game.calls.clear();
-        her->draw_subpixel(game::view{0, 0, 3, 0}, 0x10000, 0x20000);
-        lines found;
-        for (const std::string& c : game.calls)
-            if (c.find(" item_pictures:") != std::string::npos)
-                found.push_back(c);
-        return found;
+    const lantrix_test::sprite_screen screen;
+    const auto draw_her = [&] { her->draw_subpixel(game::view{0, 0, 3, 0}, 0x10000, 0x8000); };
+    // Her drawing but for the grid, which an open speech bubble hides,
+    // with the grid's pictures drawn over it.
+    const auto grid_is = [&](const lines& pictures) {
+        game::world().speech_bubbles.push_back(nullptr);
+        const lantrix_test::screen_rows hidden = lantrix_test::drawn_by(draw_her);
+        game::world().speech_bubbles.clear();
+        return lantrix_test::draws_the_same(draw_her, [&] {
+            lantrix_test::show(hidden);
+            lantrix_test::draw_sprites(pictures);
+        });
     };
-    EXPECT_TRUE(grid().empty());
+    const lines grid = {"draw_subpixel_bitmap item_pictures:13 3 63488 34816 0 0 255",
+                        "draw_subpixel_bitmap item_pictures:15 3 79872 34816 0 0 128",
+                        "draw_subpixel_bitmap item_pictures:16 3 71680 43008 0 0 128"};
+    EXPECT_TRUE(grid_is({}));
     held.step(select_key);
-    EXPECT_EQ(grid(), (lines{"draw_subpixel_bitmap item_pictures:13 3 63488 133120 0 0 255",
-                             "draw_subpixel_bitmap item_pictures:15 3 79872 133120 0 0 128",
-                             "draw_subpixel_bitmap item_pictures:16 3 71680 141312 0 0 128"}));
+    EXPECT_TRUE(grid_is(grid));
     her->cast_state = Player::recovering;
-    EXPECT_EQ(grid().size(), 3u);
+    EXPECT_TRUE(grid_is(grid));
     her->cast_state = Player::charging;
-    EXPECT_TRUE(grid().empty());
+    EXPECT_TRUE(grid_is({}));
 }
-
-// The recorded game that also draws the sprites on the screen.
-class drawing_game : public recording_game {
-public:
-    void draw_subpixel_bitmap(const game::view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
-                              unsigned char alpha) override
-    {
-        game::detail::draw_subpixel_bitmap(v, seq, x, y, frame, style, alpha);
-    }
-};
 
 TEST_F(player_appearance, she_is_drawn_free_of_the_levels_style_and_mirrored_when_facing_left)
 {
@@ -208,8 +204,6 @@ TEST_F(player_appearance, she_is_drawn_free_of_the_levels_style_and_mirrored_whe
     });
     pixory::display the_display;
     the_display.open(software_settings());
-    drawing_game drawing;
-    drawing.level = game.level;
     for (const int facing : {2, 6}) {
         display::draw_bar(0, 0, 640, 480, screen_background);
         place(dry_x, facing);

@@ -69,9 +69,9 @@ protected:
                           + "\nbounds" + grid(room_width, rows, all) + "flags" + grid(room_width, rows, flags)
                           + "code" + grid(room_width, rows, codes));
         add_area(name, "room r:\n    layer " + name + " primary\n");
-        game.level = ostrel::tessary::get_level(name + "/r");
-        ostrel::tessary::game::world().level_map = game.level->primary_map;
-        return *game.level;
+        ostrel::tessary::game::world().level = ostrel::tessary::get_level(name + "/r");
+        ostrel::tessary::game::world().level_map = ostrel::tessary::game::world().level->primary_map;
+        return *ostrel::tessary::game::world().level;
     }
 
     // n steps of the game's frame and her update with the keys held.

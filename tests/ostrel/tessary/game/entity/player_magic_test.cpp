@@ -177,7 +177,7 @@ TEST_F(player_magic, without_a_spell_item_worn_she_casts_the_shadow_spell)
 TEST_F(player_magic, her_power_makes_every_cast_a_lightning_ball_that_may_take_mana_below_0)
 {
     wear(ice_magic);
-    game.vars["player_power"] = 100;
+    game::var("player_power") = 100;
     game::world().mp = 2;
     place();
     steps(17, fire_key);
@@ -215,11 +215,11 @@ TEST_F(player_magic, fire_does_not_start_a_cast_while_something_forbids_it)
     EXPECT_EQ(state(), "0 0");
     her->move_state = Player::standing;
     // Without mana: only her phase ends.
-    game.vars["player_phase"] = 9;
+    game::var("player_phase") = 9;
     game::world().mp = 0;
     step(fire_key);
     EXPECT_EQ(state(), "0 0");
-    EXPECT_EQ(game.vars["player_phase"], 0);
+    EXPECT_EQ(game::var("player_phase"), 0);
     // The collar.
     game::world().mp = 10;
     wear(collar);
@@ -254,7 +254,7 @@ TEST_F(player_magic, the_dry_and_under_water_release_of_each_spell)
     };
     for (const auto& r : rows) {
         reset();
-        game.calls.clear();
+        sounds();
         const int x = r.wet ? wet_x : dry_x;
         place(x);
         her->look_state = r.look;
@@ -325,7 +325,7 @@ TEST_F(player_magic, under_water_lightning_throws_two_sparks_in_opposite_directi
     };
     for (const auto& row : rows) {
         reset();
-        game.calls.clear();
+        sounds();
         place(wet_x);
         about_to_release(1);
         next_rand_4_is(row.r);
@@ -340,7 +340,7 @@ TEST_F(player_magic, under_water_the_lightning_ball_throws_8_sparks_and_a_missin
     lines logged;
     for (int i = 0; i < 2; ++i) {
         reset();
-        game.calls.clear();
+        sounds();
         place(wet_x);
         about_to_release(4);
         const lines now = lantrix_test::logged_lines([&] { step(); });
@@ -444,8 +444,8 @@ TEST_F(player_magic, her_damage_is_absorbed_by_her_aura_halved_by_rings_and_her_
     };
     for (const auto& r : rows) {
         reset();
-        game.calls.clear();
-        game.vars["player_resistance"] = r.resistance ? 50 : 0;
+        sounds();
+        game::var("player_resistance") = r.resistance ? 50 : 0;
         if (r.ring >= 0)
             wear(r.ring);
         place();
@@ -473,7 +473,7 @@ TEST_F(player_magic, a_hit_she_survives_shows_its_status_and_one_that_takes_her_
     EXPECT_EQ(std::make_tuple(her->spell, her->cast_state, her->magic_timer, her->beam_length, her->max_charge),
               std::make_tuple(0, 0, 0, 0, 0));
     // Nothing reaches her any more.
-    game.calls.clear();
+    sounds();
     her->take_damage(5, 3);
     EXPECT_EQ(game::world().hp, 0);
     EXPECT_TRUE(sounds().empty());

@@ -10,6 +10,7 @@
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
+#include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "player_fixture.hpp"
 
@@ -38,15 +39,16 @@ protected:
         return v;
     }
 
-    // The sounds the game was asked to play, by name.
-    std::vector<std::string> sounds() const
+    // The sounds played since the last call, by name.
+    std::vector<std::string> sounds()
     {
         std::vector<std::string> v;
-        for (const std::string& call : game.calls)
-            if (call.rfind("play_sound_at ", 0) == 0)
-                v.push_back(call.substr(14, call.find(' ', 14) - 14));
+        for (const std::string& heard : played.take())
+            v.push_back(heard.substr(0, heard.find(' ')));
         return v;
     }
+
+    lantrix_test::played_sounds played;
 
     static int bubbles()
     {
@@ -73,7 +75,7 @@ TEST_F(player_movement, walking_eases_by_8_to_the_speed_of_rings_and_haste_and_b
         const ptr<Player> p = heroine();
         game::get_inventory() = Inventory();
         game::get_inventory().items[ring_speed] = {1, c.ring};
-        game.vars["player_speed"] = c.haste ? 100 : 0;
+        game::var("player_speed") = c.haste ? 100 : 0;
         const int x = p->x;
         EXPECT_EQ(speeds(*p, right_key, static_cast<int>(c.start.size())), c.start);
         EXPECT_EQ(p->move_state, Player::walking);
@@ -93,12 +95,12 @@ TEST_F(player_movement, haste_counts_for_the_step_in_which_it_runs_out)
 {
     room();
     const ptr<Player> p = heroine();
-    game.vars["player_speed"] = 100;
+    game::var("player_speed") = 100;
     run(*p, right_key, 6);
     ASSERT_EQ(p->hspeed, 48);
-    game.vars["player_speed"] = 1;
+    game::var("player_speed") = 1;
     run(*p, right_key);
-    EXPECT_EQ(std::make_tuple(p->hspeed, game.vars["player_speed"]), std::make_tuple(48, 0));
+    EXPECT_EQ(std::make_tuple(p->hspeed, game::var("player_speed")), std::make_tuple(48, 0));
     run(*p, right_key);
     EXPECT_EQ(p->hspeed, 40);
 }
@@ -111,13 +113,13 @@ TEST_F(player_movement, timed_effects_count_down_to_0_and_the_radiance_is_kept_i
     room();
     const ptr<Player> p = heroine();
     for (const char* e : timed_effects)
-        game.vars[e] = 2;
-    game.vars["player_morph"] = 1;
+        game::var(e) = 2;
+    game::var("player_morph") = 1;
     p->radiance = 40;
     run(*p, no_keys, 3);
     for (const char* e : timed_effects)
-        EXPECT_EQ(game.vars[e], 0) << e;
-    EXPECT_EQ(game.vars["player_radiance"], p->radiance);
+        EXPECT_EQ(game::var(e), 0) << e;
+    EXPECT_EQ(game::var("player_radiance"), p->radiance);
     EXPECT_GT(p->radiance, 0);
 }
 
@@ -126,10 +128,10 @@ TEST_F(player_movement, timed_effects_that_scripts_set_below_0_run_on_down_to_th
     room();
     const ptr<Player> p = heroine();
     for (const char* e : timed_effects)
-        game.vars[e] = INT_MIN + 1;
+        game::var(e) = INT_MIN + 1;
     run(*p, no_keys, 2);
     for (const char* e : timed_effects)
-        EXPECT_EQ(game.vars[e], INT_MIN) << e;
+        EXPECT_EQ(game::var(e), INT_MIN) << e;
 }
 
 TEST_F(player_movement, her_step_counters_stop_at_the_highest_int)
@@ -139,7 +141,8 @@ TEST_F(player_movement, her_step_counters_stop_at_the_highest_int)
     falling->move_state = Player::falling;
     falling->anim_counter = INT_MAX;
     run(*falling, no_keys);
-    EXPECT_EQ(std::make_pair(falling->move_state, falling->anim_counter), std::make_pair(int(Player::falling), INT_MAX));
+    EXPECT_EQ(std::make_pair(falling->move_state, falling->anim_counter),
+              std::make_pair(int(Player::falling), INT_MAX));
     room();
     const ptr<Player> charged = heroine();
     charged->cast_state = Player::charged;
@@ -178,7 +181,7 @@ TEST_F(player_movement, jumps_rise_higher_while_jump_is_held_and_in_the_morph)
     for (const jump_case& c : cases) {
         room();
         const ptr<Player> p = heroine();
-        game.vars["player_morph"] = c.morph ? 1000 : 0;
+        game::var("player_morph") = c.morph ? 1000 : 0;
         const int y = p->y;
         run(*p, jump_key);
         EXPECT_EQ(std::make_tuple(p->move_state, p->vspeed, p->y), std::make_tuple(4, c.morph ? -70 : -60, y))
@@ -192,7 +195,7 @@ TEST_F(player_movement, jumps_rise_higher_while_jump_is_held_and_in_the_morph)
         EXPECT_EQ(steps, c.rising_steps + 1) << c.name;
         EXPECT_EQ(y - p->y, c.height) << c.name;
         EXPECT_EQ(std::make_tuple(p->move_state, p->vspeed, p->anim_counter), std::make_tuple(5, 0, 0)) << c.name;
-        game.calls.clear();
+        sounds();
     }
 }
 
@@ -254,7 +257,7 @@ TEST_F(player_movement, the_morph_floats_her_down_at_32)
     const ptr<Player> p = heroine(160, 0);
     p->move_state = Player::falling;
     p->vspeed = 60;
-    game.vars["player_morph"] = 1000;
+    game::var("player_morph") = 1000;
     std::vector<int> v;
     for (int i = 0; i < 16; ++i) {
         run(*p, no_keys);
@@ -286,7 +289,7 @@ TEST_F(player_movement, landings_are_soft_below_96_and_hard_from_there)
         p->vspeed = c.vspeed;
         p->hspeed = c.hspeed_before;
         p->anim_counter = 20;
-        game.calls.clear();
+        sounds();
         run(*p, c.held);
         EXPECT_EQ(std::make_tuple(p->move_state, p->hspeed, p->vspeed, p->anim_counter),
                   std::make_tuple(c.state, c.hspeed, 0, 0))
@@ -516,12 +519,12 @@ TEST_F(player_doors, up_pressed_at_a_door_opens_it_and_she_goes_through_in_17_st
     const ptr<Player> p = heroine(176);
     const ptr<listener> other = listening(true);
     run(*p, right_key, 2);
-    game.vars["player_phase"] = 9;
+    game::var("player_phase") = 9;
     run(*p, up_key);
     EXPECT_EQ(std::make_tuple(p->move_state, p->look_state, p->hspeed, p->vspeed, p->anim_counter),
               std::make_tuple(6, 3, 0, 0, 0));
-    EXPECT_EQ(game.open_doors, std::set<int>{1});
-    EXPECT_EQ(game.vars["player_phase"], 0);
+    EXPECT_EQ(lantrix_test::open_doors(), std::set<int>{1});
+    EXPECT_EQ(game::var("player_phase"), 0);
     EXPECT_EQ(sounds(), std::vector<std::string>{"open"});
     EXPECT_EQ(other->asked, 0);
     run(*p, up_key, 16);
@@ -550,7 +553,7 @@ TEST_F(player_doors, a_door_with_a_key_opens_only_while_she_carries_it_and_keeps
         game::get_inventory().items[plain].count = c.count;
         const ptr<Player> p = heroine(176);
         const ptr<listener> other = listening(true);
-        game.calls.clear();
+        sounds();
         lines log = lantrix_test::logged_lines([&] { run(*p, up_key); });
         EXPECT_EQ(p->move_state, c.state) << c.key << c.count;
         EXPECT_EQ(p->look_state, 3) << c.key << c.count;
@@ -579,7 +582,7 @@ TEST_F(player_doors, up_must_be_pressed_in_the_step_and_win_over_down)
     l.doors[1].target.level = "yonder/hall";
     run(*p, up_key, 3);
     EXPECT_EQ(p->move_state, Player::standing);
-    EXPECT_TRUE(game.open_doors.empty());
+    EXPECT_TRUE(lantrix_test::open_doors().empty());
 }
 
 TEST_F(player_doors, elsewhere_up_addresses_what_she_touches_until_one_answers)
@@ -601,7 +604,7 @@ TEST_F(player_doors, elsewhere_up_addresses_what_she_touches_until_one_answers)
         std::vector<ptr<listener>> others;
         for (bool answer : c.answers)
             others.push_back(listening(answer));
-        game.vars["player_phase"] = c.phase;
+        game::var("player_phase") = c.phase;
         run(*p, up_key);
         std::vector<int> asked;
         for (const ptr<listener>& o : others)
@@ -632,11 +635,11 @@ TEST_F(player_movement, beyond_an_edge_of_the_map_she_takes_that_sides_exit)
         l.exit_down = {"south/r", 4};
         const ptr<Player> p = heroine(c.x, c.y);
         p->move_state = Player::falling;
-        game.vars["player_phase"] = 5;
+        game::var("player_phase") = 5;
         game::world().new_level.clear();
         run(*p, no_keys);
         EXPECT_EQ(game::world().new_level, c.level) << c.name;
-        EXPECT_EQ(game.vars["player_phase"], *c.level ? 0 : 4) << c.name;
+        EXPECT_EQ(game::var("player_phase"), *c.level ? 0 : 4) << c.name;
     }
 }
 

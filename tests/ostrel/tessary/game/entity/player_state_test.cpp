@@ -52,7 +52,7 @@ ptr<Player> busy_heroine()
 
 TEST_F(player_state, a_new_heroine_starts_still_with_the_radiance_of_the_game)
 {
-    game.vars["player_radiance"] = 90;
+    game::var("player_radiance") = 90;
     const ptr<Player> p(new Player(50, 60, 6));
     EXPECT_EQ(std::make_tuple(p->x, p->y, p->flag_id), std::make_tuple(400, 480, -1));
     EXPECT_EQ(fields(*p), (std::vector<int>{0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0}));
@@ -210,7 +210,7 @@ TEST_F(player_state, her_box_grows_with_the_chapter_and_shrinks_when_crouched_wi
     };
     const ptr<Player> p = heroine();
     for (const auto& c : cases) {
-        game.vars["chapter"] = c.chapter;
+        game::var("chapter") = c.chapter;
         p->move_state = c.move_state;
         EXPECT_EQ(std::make_tuple(p->get_width(), p->get_height(), p->get_y_offset(), p->get_vis_y_offset()),
                   std::make_tuple(32, c.height, c.y_offset, c.vis_y_offset))
@@ -241,7 +241,7 @@ TEST_F(player_state, each_level_entry_calls_the_shadow_companion_while_it_is_set
     p->entered();
     EXPECT_TRUE(game::get_objects().empty());
     // Without its file she comes alone, and the game goes on.
-    game.vars["player_shadow"] = 5;
+    game::var("player_shadow") = 5;
     const lines log = lantrix_test::logged_lines([&] { p->entered(); });
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("cre0704b"), std::string::npos);
@@ -256,7 +256,7 @@ TEST_F(player_state, each_level_entry_calls_the_shadow_companion_while_it_is_set
         EXPECT_TRUE(dynamic_cast<Monster*>(e.get()));
         EXPECT_EQ(std::make_tuple(e->get_pixel_x(), e->get_pixel_y(), e->flag_id), std::make_tuple(100, 200, -1));
     }
-    EXPECT_EQ(game.vars["shadow_init"], 55);
+    EXPECT_EQ(game::var("shadow_init"), 55);
 }
 
 }

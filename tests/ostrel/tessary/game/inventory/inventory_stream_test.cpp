@@ -82,7 +82,7 @@ TEST_F(inventory_stream, saving_loading_and_saving_again_gives_the_same_bytes)
             << n;
     EXPECT_EQ(inventory.get_equipped(equip_second_ring), ring_a);
     // Loading runs no script.
-    EXPECT_EQ(game.vars["trace"], 0);
+    EXPECT_EQ(game::var("trace"), 0);
 }
 
 TEST_F(inventory_stream, loading_replaces_everything_and_an_empty_one_leaves_nothing_worn)

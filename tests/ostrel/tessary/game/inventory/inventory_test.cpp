@@ -160,11 +160,11 @@ TEST_F(inventory_operations, auto_equip_of_the_only_worn_ring_moves_it_to_the_se
 TEST_F(inventory_operations, use_runs_the_use_script_and_gives_its_truth)
 {
     inventory.items[potion].count = 2;
-    game.vars["potion_result"] = 0;
+    game::var("potion_result") = 0;
     EXPECT_FALSE(inventory.use(potion));
-    game.vars["potion_result"] = 5;
+    game::var("potion_result") = 5;
     EXPECT_TRUE(inventory.use(potion));
-    EXPECT_EQ(game.vars["potions"], 2);
+    EXPECT_EQ(game::var("potions"), 2);
     // The count is the script's business.
     EXPECT_EQ(count(potion), 2);
 }

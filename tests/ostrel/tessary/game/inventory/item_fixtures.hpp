@@ -138,10 +138,10 @@ protected:
     {
         static const char* const events[] = {"", "+A", "+B", "+C", "-A", "-B", "-C", "+M", "-M", "+F"};
         std::vector<std::string> result;
-        for (const char digit : std::to_string(game.vars["trace"]))
+        for (const char digit : std::to_string(ostrel::tessary::game::var("trace")))
             if (digit != '0')
                 result.push_back(events[digit - '0']);
-        game.vars["trace"] = 0;
+        ostrel::tessary::game::var("trace") = 0;
         return result;
     }
 

@@ -73,7 +73,7 @@ protected:
 
     static void cursor_at(int cell) { display::draw_rectangle(cell % 16 * 32, cell / 16 * 32, 32, 32, white); }
 
-    recording_game game;
+    kept_world kept;
     // The data before the inventory, which reads the table.
     const bool data_added = (add_item_data(), true);
     Inventory inventory;
@@ -221,7 +221,7 @@ TEST_F(item_windows, wearing_from_the_inventory_window_keeps_it_open_and_the_cur
     EXPECT_EQ(menu.get_cursor(), 1);
     EXPECT_EQ(press(menu, SDLK_LALT), 0);
     EXPECT_FALSE(inventory.items[medallion_a].equipped);
-    EXPECT_EQ(game.vars["trace"], 78);
+    EXPECT_EQ(game::var("trace"), 78);
     EXPECT_EQ(menu.get_cursor(), 1);
 }
 
@@ -229,11 +229,11 @@ TEST_F(item_windows, a_use_script_with_a_true_result_closes_the_inventory_window
 {
     inventory.add(potion, 2);
     InventoryMenu menu(inventory);
-    game.vars["potion_result"] = 0;
+    game::var("potion_result") = 0;
     EXPECT_EQ(press(menu, SDLK_LALT), 0);
-    game.vars["potion_result"] = 1;
+    game::var("potion_result") = 1;
     EXPECT_EQ(press(menu, SDLK_LALT), 1);
-    EXPECT_EQ(game.vars["potions"], 2);
+    EXPECT_EQ(game::var("potions"), 2);
 }
 
 TEST_F(item_windows, fire_on_an_empty_cell_does_nothing)
@@ -347,7 +347,7 @@ TEST_F(item_windows, a_sold_worn_item_is_taken_off_first)
     SellMenu menu(inventory);
     press(menu, SDLK_LALT);
     EXPECT_FALSE(inventory.items[medallion_a].equipped);
-    EXPECT_EQ(game.vars["trace"], 78);
+    EXPECT_EQ(game::var("trace"), 78);
 }
 
 TEST_F(item_windows, nothing_to_sell_opens_no_window)

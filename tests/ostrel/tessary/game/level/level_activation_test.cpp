@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_fixtures.hpp"
+#include "played_sounds.hpp"
 #include "ostrel/tessary/base/config_section.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
@@ -45,6 +46,13 @@ protected:
                  "room land:\n    layer spawns primary\n    overland\n    on step: $step = arg\n");
     }
 
+    // The area name shown and kept in the world, as activating shows it.
+    static void expect_area_shown(const std::string& name)
+    {
+        const game::world_state& w = game::world();
+        EXPECT_EQ(std::make_tuple(w.area_name, w.overlay_text, w.overlay_text_ticks), std::make_tuple(name, name, 100));
+    }
+
     // Built, with its maps loaded, before the test looks at the log.
     boost::shared_ptr<Level> level(const std::string& room) { return get_level(area + "/" + room); }
 
@@ -56,25 +64,28 @@ TEST_F(activating_levels, places_the_player_on_the_cell_of_the_entry_facing_its_
     const boost::shared_ptr<Level> l = level("doors");
     game::world().level_map = nullptr;
     EXPECT_EQ(logged_lines([&] { l->activate(3); }), lines{"During level activation: multiple player spawns"});
-    EXPECT_EQ(game.calls, (lines{"set_area_name Keep", "add_player 48 48 6", "add_player 80 80 6"}));
+    EXPECT_EQ(game.calls, (lines{"add_player 48 48 6", "add_player 80 80 6"}));
+    expect_area_shown("Keep");
     EXPECT_EQ(game::world().level_map, l->primary_map);
 }
 
 TEST_F(activating_levels, spawn_is_16_pixels_into_the_cell_whatever_the_tile_size)
 {
     level("small")->activate(3);
-    EXPECT_EQ(game.calls, (lines{"set_area_name Keep", "add_player 48 32 2"}));
+    EXPECT_EQ(game.calls, (lines{"add_player 48 32 2"}));
+    expect_area_shown("Keep");
 }
 
 TEST_F(activating_levels, entry_without_spawn_cell_is_logged)
 {
     const boost::shared_ptr<Level> l = level("doors");
     for (int entry : {5, 16, -1, 0x13}) {
-        game.calls.clear();
+        game::world().area_name.clear();
         EXPECT_EQ(logged_lines([&] { l->activate(entry); }),
                   lines{"Level activation error: no player spawn"})
             << entry;
-        EXPECT_EQ(game.calls, lines{"set_area_name Keep"}) << entry;
+        EXPECT_EQ(game.calls, lines{}) << entry;
+        expect_area_shown("Keep");
     }
 }
 
@@ -82,22 +93,22 @@ TEST_F(activating_levels, entry_script_runs_with_the_entry_and_records_a_higher_
 {
     ConfigSection& general = get_config_section("general");
     general.set("max_chapter", "2");
-    game.vars["chapter"] = 2;
+    game::var("chapter") = 2;
     level("entered")->activate(2);
-    EXPECT_EQ(game.vars["entered"], 2);
+    EXPECT_EQ(game::var("entered"), 2);
     EXPECT_EQ(general.get("max_chapter"), "2");
-    game.vars["chapter"] = 3;
+    game::var("chapter") = 3;
     level("entered")->activate(2);
     EXPECT_EQ(general.get("max_chapter"), "3");
-    EXPECT_EQ(game.calls, (lines{"set_area_name Keep", "add_player 48 80 2", "set_area_name Keep",
-                                 "add_player 48 80 2"}));
+    EXPECT_EQ(game.calls, (lines{"add_player 48 80 2", "add_player 48 80 2"}));
+    expect_area_shown("Keep");
 }
 
 TEST_F(activating_levels, level_without_entry_script_records_no_chapter)
 {
     ConfigSection& general = get_config_section("general");
     general.set("max_chapter", "1");
-    game.vars["chapter"] = 5;
+    game::var("chapter") = 5;
     level("doors")->activate(3);
     EXPECT_EQ(general.get("max_chapter"), "1");
 }
@@ -120,12 +131,13 @@ class overland_entries : public activating_levels, public testing::WithParamInte
 TEST_P(overland_entries, place_the_walker)
 {
     const overland_case& c = GetParam();
-    game.vars["overland_player_x"] = c.stored_x;
-    game.vars["overland_player_y"] = c.stored_y;
-    game.vars["overland_player_dir"] = c.stored_dir;
+    game::var("overland_player_x") = c.stored_x;
+    game::var("overland_player_y") = c.stored_y;
+    game::var("overland_player_dir") = c.stored_dir;
     const boost::shared_ptr<Level> land = level("land");
     const lines log = logged_lines([&] { land->activate(c.entry); });
-    EXPECT_EQ(game.calls, (lines{"set_area_name Keep", c.call}));
+    EXPECT_EQ(game.calls, lines{c.call});
+    expect_area_shown("Keep");
     EXPECT_EQ(log, lines{});
 }
 
@@ -147,19 +159,23 @@ TEST_F(activating_levels, tiles_below_0x10_do_nothing_and_read_no_flag)
     level("doors")->activate_tile(2, 1);
     level("doors")->activate_tile(-1, 0);
     EXPECT_EQ(game.calls, lines{});
+    EXPECT_TRUE(game::world().game_vars.empty());
+    EXPECT_TRUE(game::world().level_flags.empty());
 }
 
 TEST_F(activating_levels, door_code_without_script_does_nothing_silently)
 {
     const boost::shared_ptr<Level> l = level("doors");
     EXPECT_EQ(logged_lines([&] { l->activate_tile(3, 1); }), lines{});
-    EXPECT_EQ(game.calls, lines{"get_level_flag " + std::to_string((3 + 4096) * 8)});
+    EXPECT_EQ(game.calls, lines{});
+    EXPECT_TRUE(game::world().game_vars.empty());
+    EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{});
 }
 
 TEST_F(activating_levels, door_code_with_script_runs_it)
 {
     level("doors")->activate_tile(1, 1);
-    EXPECT_EQ(game.vars["door_code"], 48);
+    EXPECT_EQ(game::var("door_code"), 48);
 }
 
 TEST_F(activating_levels, other_code_without_script_is_logged_each_time)
@@ -173,46 +189,46 @@ TEST_F(activating_levels, other_code_without_script_is_logged_each_time)
 TEST_F(activating_levels, script_gets_the_cell_centre_and_its_flag_id)
 {
     level("doors")->activate_tile(0, 2);
-    EXPECT_EQ(game.vars["tx"], 16);
-    EXPECT_EQ(game.vars["ty"], 80);
-    EXPECT_EQ(game.vars["tf"], (0 + 2 * 4096) * 8);
+    EXPECT_EQ(game::var("tx"), 16);
+    EXPECT_EQ(game::var("ty"), 80);
+    EXPECT_EQ(game::var("tf"), (0 + 2 * 4096) * 8);
 }
 
 TEST_F(activating_levels, set_flag_keeps_the_script_from_running)
 {
-    game.flags.insert((0 + 2 * 4096) * 8);
-    game.vars["tx"] = -5;
+    lantrix_test::level_flags().insert((0 + 2 * 4096) * 8);
+    game::var("tx") = -5;
     level("doors")->activate_tile(0, 2);
-    EXPECT_EQ(game.vars["tx"], -5);
+    EXPECT_EQ(game::var("tx"), -5);
 }
 
 TEST_F(activating_levels, codes_from_0xC0_act_only_on_the_hardest_difficulty_as_0x40_below)
 {
-    game.vars["hard"] = -1;
+    game::var("hard") = -1;
     for (int difficulty : {0, 1}) {
-        game.vars["difficulty"] = difficulty;
+        game::var("difficulty") = difficulty;
         level("doors")->activate_tile(1, 2);
-        EXPECT_EQ(game.vars["hard"], -1) << difficulty;
+        EXPECT_EQ(game::var("hard"), -1) << difficulty;
     }
-    game.vars["difficulty"] = 2;
+    game::var("difficulty") = 2;
     level("doors")->activate_tile(1, 2);
-    EXPECT_EQ(game.vars["hard"], (1 + 2 * 4096) * 8);
-    EXPECT_EQ(game.vars.count("overland_c5"), 0u);
+    EXPECT_EQ(game::var("hard"), (1 + 2 * 4096) * 8);
+    EXPECT_EQ(game::world().game_vars.count("overland_c5"), 0u);
 }
 
 TEST_F(activating_levels, overland_runs_codes_from_0xC0_as_they_are)
 {
-    game.vars["difficulty"] = 0;
+    game::var("difficulty") = 0;
     level("land")->activate_tile(1, 2);
-    EXPECT_EQ(game.vars["overland_c5"], (1 + 2 * 4096) * 8);
+    EXPECT_EQ(game::var("overland_c5"), (1 + 2 * 4096) * 8);
 }
 
 TEST_F(activating_levels, step_script_gets_the_code_of_the_cell)
 {
     level("land")->run_step_script(3, 2);
-    EXPECT_EQ(game.vars["step"], 7);
+    EXPECT_EQ(game::var("step"), 7);
     level("land")->run_step_script(-3, 2);
-    EXPECT_EQ(game.vars["step"], 0);
+    EXPECT_EQ(game::var("step"), 0);
 }
 
 struct door_sound_case {
@@ -240,8 +256,9 @@ TEST_P(door_sounds, depend_on_picture_and_no_open)
     });
     const std::string area = lantrix_test::test_area("door_sound");
     add_area(area, "room r:\n    layer door_sounds primary\n    " + c.door + "\n");
+    lantrix_test::played_sounds sounds;
     get_level(area + "/r")->play_door_sound(2, c.kind);
-    EXPECT_EQ(game.calls, c.calls);
+    EXPECT_EQ(sounds.take(), sounds.at(c.calls));
 }
 
 const door_sound_case door_sound_cases[] = {
@@ -262,8 +279,9 @@ INSTANTIATE_TEST_SUITE_P(level, door_sounds, testing::ValuesIn(door_sound_cases)
 TEST_F(activating_levels, door_that_the_map_does_not_place_sounds_outside_it)
 {
     add_area(area + "_unplaced", "room r:\n    layer plain primary\n    door 9 x 0 pic 0\n");
+    lantrix_test::played_sounds sounds;
     get_level(area + "_unplaced/r")->play_door_sound(9, Level::open);
-    EXPECT_EQ(game.calls, lines{"play_sound_at open -16 -48 255"});
+    EXPECT_EQ(sounds.take(), lines{sounds.at("open", -16, -48, 255)});
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawn_sprites.hpp"
 #include "level_fixtures.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
@@ -34,6 +35,7 @@ protected:
                                          + "code" + grid(20, 15, {{23, 0x11}, {24, 0x12}, {25, 0x13}, {26, 0x14}}));
             add_map("order_front", "tileset order_tiles\nsize 20 15\nlayer 0" + grid(20, 15, {{2, 4}}));
         });
+        lantrix_test::add_sprite_sets({"doors"});
         area = lantrix_test::test_area("drawing");
         add_area(area,
                  "room r:\n    layer order_back normal\n    layer order_primary primary\n"
@@ -44,6 +46,7 @@ protected:
 
     boost::shared_ptr<Level> level(const std::string& room) { return get_level(area + "/" + room); }
 
+    lantrix_test::kept_world kept;
     lantrix_test::recording_game game;
     std::string area;
 };
@@ -51,18 +54,33 @@ protected:
 TEST_F(drawing_levels, draws_back_layers_primary_doors_objects_front_and_bubbles_in_order)
 {
     const boost::shared_ptr<Level> l = level("r");
-    game.open_doors = {2, 3};
+    game::open_door(2);
+    game::open_door(3);
     std::vector<unsigned int> seen;
-    game.on_draw_objects = [&] { seen = {screen_pixel(5, 5), screen_pixel(37, 5), screen_pixel(69, 5)}; };
+    lantrix_test::screen_rows doors_row;
+    game.on_draw_objects = [&] {
+        seen = {screen_pixel(5, 5), screen_pixel(37, 5), screen_pixel(69, 5)};
+        doors_row = lantrix_test::screen_area(96, 32, 128, 32);
+    };
     l->draw({0, 0, 7, 128});
-    EXPECT_EQ(game.calls, (lines{"draw_subpixel_bitmap doors:4 7 24576 8192 7 0 255",
-                                 "draw_subpixel_bitmap doors:0 7 32768 8192 7 0 255", "draw_objects 0 0 7 128",
-                                 "draw_speech_bubbles 0 0 7 128"}));
+    EXPECT_EQ(game.calls, (lines{"draw_objects 0 0 7 128", "draw_speech_bubbles 0 0 7 128"}));
     // By the objects: the back layer and the primary map behind them.
     EXPECT_EQ(seen, (std::vector<unsigned int>{green, red, red}));
+    // After them, the layers in front.
     EXPECT_EQ(screen_pixel(5, 5), blue);
     EXPECT_EQ(screen_pixel(37, 5), red);
     EXPECT_EQ(screen_pixel(69, 5), yellow);
+    // The doors in their cells by the objects: door 1 shut, door 2 open but
+    // drawn as no key opens it; door 3 open, door 4 without a picture.
+    const lantrix_test::screen_rows sprites = lantrix_test::drawn_by([] {
+        lantrix_test::draw_sprites({"draw_subpixel_bitmap doors:4 7 24576 8192 7 0 255",
+                                    "draw_subpixel_bitmap doors:0 7 32768 8192 7 0 255"});
+    });
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const bool on_sprite = x < 64 && x % 32 < 16 && y < 16;
+            ASSERT_EQ(doors_row[y][x], on_sprite ? sprites[32 + y][96 + x] : red) << x << " " << y;
+        }
 }
 
 TEST_F(drawing_levels, overland_draws_its_primary_map_whole_behind_the_objects)

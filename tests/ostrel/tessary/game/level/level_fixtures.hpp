@@ -19,6 +19,7 @@
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "recording_game.hpp"
 #include "support/add_once.hpp"
+#include "support/kept_world.hpp"
 #include "tile_map_write/tile_map_writer.hpp"
 #include "tile_set_write/tile_set_writer.hpp"
 
@@ -66,6 +67,8 @@ inline void add_plain_map()
 {
     lantrix_test::add_once("level_fixtures", [&] {
         add_tile_set("level_tiles", 32, 32, {0xFF0000, 0x00FF00, 0x0000FF});
+        // Entering a level shows its area's name in this font.
+        add_data_files({{"fonts/VeraSeBd.ttf", dejavu_sans_bold()}});
         add_map("plain", "tileset level_tiles\nsize 4 3\n");
     });
 }
@@ -80,12 +83,14 @@ inline std::string test_area(const std::string& base)
     return name;
 }
 
-// The SDL owner that the tile-set cache needs, and the recorded game.
+// The SDL owner that the tile-set cache needs, an empty world and the
+// recorded game.
 class level_test : public testing::Test {
 protected:
     void SetUp() override { add_plain_map(); }
 
     ostrel::tessary::sdl_system sdl;
+    kept_world kept;
     recording_game game;
 };
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "ostrel/tessary/display/logical_screen.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/util/assert.hpp"
 
-namespace ostrel::tessary::game::detail {
+namespace ostrel::tessary::game {
 
 namespace {
 

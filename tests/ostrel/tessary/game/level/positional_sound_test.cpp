@@ -1,4 +1,4 @@
-#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 
 #include <regex>
 
@@ -20,8 +20,9 @@ class sounds_in_the_level : public testing::Test {
 protected:
     void SetUp() override
     {
-        lantrix_test::add_once("game_test", [&] {
-            lantrix_test::add_data_files({{"sounds/step.ogg", "recorded, never decoded"}});
+        lantrix_test::add_once("positional_sound_test", [&] {
+            // The bytes that played_sounds.hpp gives the effect too.
+            lantrix_test::add_data_files({{"sounds/step.ogg", "step"}});
         });
         set_audio_backend(&audio);
         read_audio_config();
