@@ -146,20 +146,6 @@ public:
         return collidable_objects_in(x1, y1, x2, y2, collidable_list::walls);
     }
 
-    void add_player(int x, int y, int dir) override
-    {
-        if (!installed_player_class.make) {
-            log_error("No player class to place the player");
-            return;
-        }
-        session().player = installed_player_class.make(x, y, dir);
-        add_object(session().player);
-        installed_player_class.entered(session().player);
-    }
-
-    // The overland walker is not part of the game.
-    void add_overland_player(int, int, int, bool) override {}
-
     bool is_door_open(int n) override { return door_state(n) > 0; }
     void open_door(int n) override { door_state(n) = 32; }
 
@@ -167,10 +153,6 @@ public:
     {
         detail::play_sound_at(sound, x, y, volume);
     }
-
-    void draw_objects(const view& v) override { detail::draw_objects(v); }
-
-    void draw_speech_bubbles(const view& v) override { detail::draw_speech_bubbles(v); }
 
     void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                               unsigned char alpha) override
@@ -342,6 +324,20 @@ void end()
     world().overlay_text_ticks = 0;
     world().area_name.clear();
 }
+
+void add_player(int x, int y, int dir)
+{
+    if (!installed_player_class.make) {
+        log_error("No player class to place the player");
+        return;
+    }
+    session().player = installed_player_class.make(x, y, dir);
+    add_object(session().player);
+    installed_player_class.entered(session().player);
+}
+
+// The overland walker is not part of the game.
+void add_overland_player(int, int, int, bool) {}
 
 void set_player_class(const player_class& c)
 {

@@ -8,6 +8,7 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/game/spell_slot.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
@@ -28,21 +29,6 @@ void set_area_name(const std::string& name)
     if (!name.empty() && name != world().area_name)
         set_overlay_text(name, 100);
     world().area_name = name;
-}
-
-void draw_objects(const view& v)
-{
-    try {
-        // Walked as the step walks them: a "draw" handler may end the game.
-        walk_objects([&v](const ptr<entity>& e) {
-            if (!is_object_dead(e))
-                e->draw_subpixel_interpolated(v);
-            return true;
-        });
-    } catch (...) {
-        log_error("Exception in game::draw_objects...");
-        throw;
-    }
 }
 
 formatted_text lay_out_overlay_text(const std::string& text)
@@ -123,12 +109,13 @@ void draw_tile_section(const boost::shared_ptr<Tile>& tile, int x, int y, int w)
 
 void draw(const view& v)
 {
+    // Boss bars stack by their order among this frame's foregrounds.
     world().num_bosses = 0;
     {
         const tile_style_modifier grey(var("player_phase") ? tile_mono : 0);
         if (world().level) {
             try {
-                world().level->draw(v);
+                draw_level(*world().level, v);
             } catch (...) {
                 log_error("Exception caught while drawing level...");
                 throw;
@@ -152,6 +139,29 @@ void draw(const view& v)
     if (session().help_overlay_ticks) {
         const formatted_text hint = lay_out_overlay_text("Press F1 for help");
         hint.draw(logical_screen::centre_x - hint.get_width() / 2, 456, 0xFFFFFFFF, -1);
+    }
+}
+
+void draw_level(const Level& level, const view& v)
+{
+    level.draw_behind_objects(v);
+    draw_objects(v);
+    level.draw_in_front_of_objects(v);
+    draw_speech_bubbles(v);
+}
+
+void draw_objects(const view& v)
+{
+    try {
+        // Walked as the step walks them: a "draw" handler may end the game.
+        walk_objects([&v](const ptr<entity>& e) {
+            if (!is_object_dead(e))
+                e->draw_subpixel_interpolated(v);
+            return true;
+        });
+    } catch (...) {
+        log_error("Exception in game::draw_objects...");
+        throw;
     }
 }
 

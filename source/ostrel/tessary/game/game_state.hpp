@@ -139,7 +139,6 @@ void begin_new_game(const new_game_settings& settings, const game_script& script
 // The game's own answers behind the services seam (world.hpp).
 void set_area_name(const std::string& name);
 void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
-void draw_objects(const view& v);
 void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                           unsigned char alpha);
 void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,

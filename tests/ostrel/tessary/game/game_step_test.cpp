@@ -62,15 +62,8 @@ public:
     {
         return game.get_subpixel_collidable_walls_in(left, top, right, bottom);
     }
-    void add_player(int x, int y, int dir) override { game.add_player(x, y, dir); }
-    void add_overland_player(int x, int y, int dir, bool on_dragon) override
-    {
-        game.add_overland_player(x, y, dir, on_dragon);
-    }
     bool is_door_open(int n) override { return game.is_door_open(n); }
     void open_door(int n) override { game.open_door(n); }
-    void draw_objects(const game::view& v) override { game.draw_objects(v); }
-    void draw_speech_bubbles(const game::view& v) override { game.draw_speech_bubbles(v); }
     void draw_subpixel_bitmap(const game::view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                               unsigned char alpha) override
     {

@@ -52,16 +52,6 @@ boost::shared_ptr<Level> get_level()
     return calls().get_level();
 }
 
-void add_player(int x, int y, int dir)
-{
-    calls().add_player(x, y, dir);
-}
-
-void add_overland_player(int x, int y, int dir, bool on_dragon)
-{
-    calls().add_overland_player(x, y, dir, on_dragon);
-}
-
 bool is_door_open(int n)
 {
     return calls().is_door_open(n);
@@ -75,16 +65,6 @@ void open_door(int n)
 void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume)
 {
     calls().play_sound_at(sound, x, y, volume);
-}
-
-void draw_objects(const view& v)
-{
-    calls().draw_objects(v);
-}
-
-void draw_speech_bubbles(const view& v)
-{
-    calls().draw_speech_bubbles(v);
 }
 
 void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,

@@ -129,9 +129,6 @@ public:
     // Of those in 1/8 pixel, the walls (is_wall): what blocks a mover that
     // is no wall itself.
     virtual std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) = 0;
-    // Creates the player at level pixel (x, y) facing dir (2 right, 6 left).
-    virtual void add_player(int x, int y, int dir) = 0;
-    virtual void add_overland_player(int x, int y, int dir, bool on_dragon) = 0;
     // Whether door n (0..15) of the current level still has open steps left.
     virtual bool is_door_open(int n) = 0;
     // Opens door n (0..15) for 32 steps.
@@ -139,8 +136,6 @@ public:
     // Plays the sound at level pixel (x, y), panned and faded by its distance
     // from the view.
     virtual void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume) = 0;
-    virtual void draw_objects(const view& v) = 0;
-    virtual void draw_speech_bubbles(const view& v) = 0;
     // Draws the whole tile of `seq` at level position (x, y), in 1/256
     // pixel, relative to the view.
     virtual void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame,
@@ -188,13 +183,9 @@ int& var(const std::string& name);
 bool get_level_flag(int n);
 void set_level_flag(int n, bool on);
 boost::shared_ptr<Level> get_level();
-void add_player(int x, int y, int dir);
-void add_overland_player(int x, int y, int dir, bool on_dragon);
 bool is_door_open(int n);
 void open_door(int n);
 void play_sound_at(const boost::shared_ptr<Sound>& sound, int x, int y, int volume);
-void draw_objects(const view& v);
-void draw_speech_bubbles(const view& v);
 void draw_subpixel_bitmap(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,
                           unsigned char alpha);
 void draw_subpixel_bitmap_section(const view& v, const TileSequenceId& seq, int x, int y, int frame, int style,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level_fixtures.hpp"
+#include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "support/add_once.hpp"
@@ -48,38 +49,42 @@ protected:
     std::string area;
 };
 
-TEST_F(drawing_levels, draws_back_layers_primary_doors_objects_front_and_bubbles_in_order)
+TEST_F(drawing_levels, draws_back_layers_primary_and_doors_behind_the_objects_and_the_rest_in_front)
 {
     const boost::shared_ptr<Level> l = level("r");
     game.open_doors = {2, 3};
-    std::vector<unsigned int> seen;
-    game.on_draw_objects = [&] { seen = {screen_pixel(5, 5), screen_pixel(37, 5), screen_pixel(69, 5)}; };
-    l->draw({0, 0, 7, 128});
+    l->draw_behind_objects({0, 0, 7, 128});
     EXPECT_EQ(game.calls, (lines{"draw_subpixel_bitmap doors:4 7 24576 8192 7 0 255",
-                                 "draw_subpixel_bitmap doors:0 7 32768 8192 7 0 255", "draw_objects 0 0 7 128",
-                                 "draw_speech_bubbles 0 0 7 128"}));
-    // By the objects: the back layer and the primary map behind them.
-    EXPECT_EQ(seen, (std::vector<unsigned int>{green, red, red}));
+                                 "draw_subpixel_bitmap doors:0 7 32768 8192 7 0 255"}));
+    // What the objects are drawn over: the back layer and the primary map
+    // behind them.
+    EXPECT_EQ((std::vector<unsigned int>{screen_pixel(5, 5), screen_pixel(37, 5), screen_pixel(69, 5)}),
+              (std::vector<unsigned int>{green, red, red}));
+    game.calls.clear();
+    l->draw_in_front_of_objects({0, 0, 7, 128});
+    EXPECT_EQ(game.calls, lines{});
     EXPECT_EQ(screen_pixel(5, 5), blue);
     EXPECT_EQ(screen_pixel(37, 5), red);
     EXPECT_EQ(screen_pixel(69, 5), yellow);
 }
 
-TEST_F(drawing_levels, overland_draws_its_primary_map_whole_behind_the_objects)
+TEST_F(drawing_levels, overland_draws_its_primary_map_whole_behind_the_objects_and_nothing_in_front)
 {
     const boost::shared_ptr<Level> l = level("land");
-    unsigned int seen = 0;
-    game.on_draw_objects = [&] { seen = screen_pixel(5, 5); };
-    l->draw({0, 0, 0, 0});
-    EXPECT_EQ(seen, blue);
-    EXPECT_EQ(game.calls, (lines{"draw_objects 0 0 0 0", "draw_speech_bubbles 0 0 0 0"}));
+    l->draw_behind_objects({0, 0, 0, 0});
+    EXPECT_EQ(screen_pixel(5, 5), blue);
+    // Whatever objects draw stays uncovered.
+    display::draw_bar(0, 0, 640, 480, 0x808080);
+    l->draw_in_front_of_objects({0, 0, 0, 0});
+    EXPECT_EQ(screen_pixel(5, 5), 0x808080u);
+    EXPECT_EQ(game.calls, lines{});
 }
 
 TEST_F(drawing_levels, level_is_drawn_at_the_view)
 {
     const boost::shared_ptr<Level> l = level("r");
     // One cell to the right and one pixel down: cell (1, 0) is at the left edge.
-    l->draw({32 * 256, 256, 0, 0});
+    lantrix_test::draw_layers(*l, {32 * 256, 256, 0, 0});
     EXPECT_EQ(screen_pixel(5, 5), red);
     EXPECT_EQ(screen_pixel(37, 5), yellow);
     EXPECT_EQ(screen_pixel(620, 5), blue);

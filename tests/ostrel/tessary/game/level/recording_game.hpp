@@ -1,7 +1,6 @@
 #ifndef LANTRIX_TESTS_OSTREL_TESSARY_GAME_LEVEL_RECORDING_GAME_HPP
 #define LANTRIX_TESTS_OSTREL_TESSARY_GAME_LEVEL_RECORDING_GAME_HPP
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -71,16 +70,6 @@ public:
         return walls;
     }
 
-    void add_player(int x, int y, int dir) override
-    {
-        calls.push_back("add_player " + numbers({x, y, dir}));
-    }
-
-    void add_overland_player(int x, int y, int dir, bool on_dragon) override
-    {
-        calls.push_back("add_overland_player " + numbers({x, y, dir, on_dragon}));
-    }
-
     bool is_door_open(int n) override { return open_doors.count(n) != 0; }
     void open_door(int n) override { open_doors.insert(n); }
 
@@ -93,18 +82,6 @@ public:
             if (sound == ostrel::tessary::get_sound(known))
                 name = known;
         calls.push_back("play_sound_at " + name + " " + numbers({x, y, volume}));
-    }
-
-    void draw_objects(const ostrel::tessary::game::view& v) override
-    {
-        calls.push_back("draw_objects " + numbers({v.x, v.y, v.frame, v.fraction}));
-        if (on_draw_objects)
-            on_draw_objects();
-    }
-
-    void draw_speech_bubbles(const ostrel::tessary::game::view& v) override
-    {
-        calls.push_back("draw_speech_bubbles " + numbers({v.x, v.y, v.frame, v.fraction}));
     }
 
     void draw_subpixel_bitmap(const ostrel::tessary::game::view& v, const ostrel::tessary::TileSequenceId& seq,
@@ -153,8 +130,6 @@ public:
     std::set<int> open_doors;
     boost::shared_ptr<ostrel::tessary::Level> level;
     std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> collidables;
-    // Runs inside draw_objects, to see what is drawn by then.
-    std::function<void()> on_draw_objects;
 
 private:
     ostrel::tessary::game::services& game = ostrel::tessary::game::installed_services().get();
