@@ -160,7 +160,7 @@ void CutsceneInteraction::draw(int frac) const
     game::view v = game::get_view(frac);
     v.frame = frame_counter;
     if (const boost::shared_ptr<Level> level = game::get_level()) {
-        level->draw(v);
+        game::draw_level(*level, v);
     } else {
         display::draw_bar(0, 0, logical_screen::width, logical_screen::height, 0);
         game::draw_objects(v);

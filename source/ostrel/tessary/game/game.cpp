@@ -118,23 +118,6 @@ public:
         return collidable_objects_in(x1, y1, x2, y2, collidable_list::walls);
     }
 
-    void add_player(int x, int y, int dir) override
-    {
-        if (!installed_player_class.make) {
-            log_error("No player class to place the player");
-            return;
-        }
-        session().player = installed_player_class.make(x, y, dir);
-        add_object(session().player);
-        installed_player_class.entered(session().player);
-    }
-
-    // The overland walker is not part of the game.
-    void add_overland_player(int, int, int, bool) override {}
-
-    void draw_objects(const view& v) override { detail::draw_objects(v); }
-
-    void draw_speech_bubbles(const view& v) override { detail::draw_speech_bubbles(v); }
 
     ptr<entity> get_player() override { return session().player; }
 
@@ -243,6 +226,20 @@ void end()
     world().overlay_text_ticks = 0;
     world().area_name.clear();
 }
+
+void add_player(int x, int y, int dir)
+{
+    if (!installed_player_class.make) {
+        log_error("No player class to place the player");
+        return;
+    }
+    session().player = installed_player_class.make(x, y, dir);
+    add_object(session().player);
+    installed_player_class.entered(session().player);
+}
+
+// The overland walker is not part of the game.
+void add_overland_player(int, int, int, bool) {}
 
 void set_player_class(const player_class& c)
 {

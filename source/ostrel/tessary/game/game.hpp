@@ -49,6 +49,14 @@ void enable_auto_save();
 // tiles around the view.
 void enter_level(std::string name, int entry);
 
+// Places the heroine at level pixel (x, y) facing dir (2 right, 6 left): she
+// becomes the player and joins the objects, then her class's `entered` runs.
+// Logged and skipped without a player class.
+void add_player(int x, int y, int dir);
+// Entering an overland level places nobody: the overland walker is not part
+// of the game.
+void add_overland_player(int x, int y, int dir, bool on_dragon);
+
 // Makes the level current and its primary map the level map; no level
 // leaves no level map.
 void set_level(boost::shared_ptr<Level> l);
@@ -102,6 +110,11 @@ view get_view(int n);
 // Draws one frame of the game: the level with its objects, the mini map,
 // the status display and the overlay texts.
 void draw(const view& v);
+// The level's layers behind the objects, every live object, its layers in
+// front of them, then the speech bubbles over all of it.
+void draw_level(const Level& level, const view& v);
+// Every live object at its interpolated position, in list order.
+void draw_objects(const view& v);
 
 }
 

@@ -3,41 +3,24 @@
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/game/spell_slot.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 
 namespace ostrel::tessary::game {
-
-namespace detail {
-
-void draw_objects(const view& v)
-{
-    try {
-        // Walked as the step walks them: a "draw" handler may end the game.
-        walk_objects([&v](const ptr<entity>& e) {
-            if (!is_object_dead(e))
-                e->draw_subpixel_interpolated(v);
-            return true;
-        });
-    } catch (...) {
-        log_error("Exception in game::draw_objects...");
-        throw;
-    }
-}
-
-}
 
 using namespace detail;
 
 void draw(const view& v)
 {
     world_state& w = world();
+    // Boss bars stack by their order among this frame's foregrounds.
     w.num_bosses = 0;
     {
         const tile_style_modifier grey(var("player_phase") ? tile_mono : 0);
         if (w.level) {
             try {
-                w.level->draw(v);
+                draw_level(*w.level, v);
             } catch (...) {
                 log_error("Exception caught while drawing level...");
                 throw;
@@ -61,6 +44,29 @@ void draw(const view& v)
     if (session().help_overlay_ticks) {
         const formatted_text hint = lay_out_overlay_text("Press F1 for help");
         hint.draw(logical_screen::centre_x - hint.get_width() / 2, 456, 0xFFFFFFFF, -1);
+    }
+}
+
+void draw_level(const Level& level, const view& v)
+{
+    level.draw_behind_objects(v);
+    draw_objects(v);
+    level.draw_in_front_of_objects(v);
+    draw_speech_bubbles(v);
+}
+
+void draw_objects(const view& v)
+{
+    try {
+        // Walked as the step walks them: a "draw" handler may end the game.
+        walk_objects([&v](const ptr<entity>& e) {
+            if (!is_object_dead(e))
+                e->draw_subpixel_interpolated(v);
+            return true;
+        });
+    } catch (...) {
+        log_error("Exception in game::draw_objects...");
+        throw;
     }
 }
 

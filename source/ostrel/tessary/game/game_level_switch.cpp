@@ -8,6 +8,18 @@ namespace ostrel::tessary::game {
 
 using namespace detail;
 
+namespace {
+
+void place_heroine(const Level::spawn_point& spawn)
+{
+    if (spawn.overland)
+        add_overland_player(spawn.x, spawn.y, spawn.dir, spawn.on_dragon);
+    else
+        add_player(spawn.x, spawn.y, spawn.dir);
+}
+
+}
+
 void enter_level(std::string name, int entry)
 {
     // The player's place on the screen, kept across the switch.
@@ -46,7 +58,10 @@ void enter_level(std::string name, int entry)
             log_error("Level '%s' has no door %d", name, entry);
     }
     try {
-        world().level->activate(entry);
+        // Placing the heroine is part of entering: an error of hers is
+        // reported as the activation's.
+        for (const Level::spawn_point& spawn : world().level->activate(entry))
+            place_heroine(spawn);
     } catch (...) {
         log_error("Exception activating level...");
         throw;

@@ -133,9 +133,6 @@ bool load_game(const std::string& name);
 // queued level the game is over at once.
 void begin_new_game(const new_game_settings& settings, const game_script& script);
 
-// The game's own answers behind the services seam (world.hpp).
-void draw_objects(const view& v);
-
 }
 
 }

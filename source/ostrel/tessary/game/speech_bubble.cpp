@@ -249,6 +249,12 @@ void update_speech_bubbles()
     }
 }
 
+void draw_speech_bubbles(const view& v)
+{
+    for (const boost::shared_ptr<speech_bubble>& bubble : world().speech_bubbles)
+        bubble->draw(v);
+}
+
 namespace detail {
 
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
@@ -259,12 +265,6 @@ void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int
         new speech_bubble(speaker, 0, 0, text, colour, false, notify_target, notify_code, choices));
     world().speech_bubbles.clear();
     world().speech_bubbles.push_back(bubble);
-}
-
-void draw_speech_bubbles(const view& v)
-{
-    for (const boost::shared_ptr<speech_bubble>& bubble : world().speech_bubbles)
-        bubble->draw(v);
 }
 
 }

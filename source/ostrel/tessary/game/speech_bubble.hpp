@@ -79,6 +79,8 @@ namespace game {
 // first stepped by the next. A bubble whose speaker died is dropped without
 // a word to its target.
 void update_speech_bubbles();
+// Draws every open bubble in list order, later ones over earlier ones.
+void draw_speech_bubbles(const view& v);
 
 namespace detail {
 
@@ -86,10 +88,6 @@ namespace detail {
 // to game::open_speech_bubble.
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
                         const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
-
-// Draws every open bubble in list order, later ones over earlier ones: the
-// game's own answer to game::draw_speech_bubbles.
-void draw_speech_bubbles(const view& v);
 
 }
 

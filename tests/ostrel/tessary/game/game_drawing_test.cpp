@@ -2,6 +2,7 @@
 #include <climits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
@@ -449,6 +451,49 @@ TEST_F(game_frame, shows_the_room_its_sprites_tinted_under_water_and_both_bars)
     // Life 20 of 32 and mana 10 of 40, filled from x 32 on rows 24 and 40.
     EXPECT_EQ(filled_run(24, 0), 20);
     EXPECT_EQ(filled_run(40, 1), 10);
+}
+
+}
+
+namespace {
+
+TEST_F(game_frame, draws_the_level_behind_the_objects_its_front_over_them_and_the_speech_bubbles_last)
+{
+    const unsigned int back = 0x000080, behind = 0x808000, in_front = 0x800080, front_layer = 0x008080;
+    const unsigned int sprite = 0x00FF00;
+    lantrix_test::add_once("game_frame_order", [&] {
+        lantrix_test::add_tile_set("frame_order_tiles", 32, 32, {back, behind, in_front, front_layer});
+        using lantrix_test::grid;
+        lantrix_test::add_map("frame_order_back", "tileset frame_order_tiles\nsize 1 1\nlayer 0 1\n");
+        // Cell (0, 0) of the primary map has a part behind the objects and
+        // one in front of them.
+        lantrix_test::add_map("frame_order_primary", "tileset frame_order_tiles\nsize 20 15\nlayer 0"
+                                                         + grid(20, 15, {{0, 2}}) + "layer 1" + grid(20, 15, {{0, 3}})
+                                                         + "split" + grid(20, 15, {{0, 1}}));
+        // The front layer covers cell (2, 0) and cell (10, 7) in the middle
+        // of the screen.
+        lantrix_test::add_map("frame_order_front", "tileset frame_order_tiles\nsize 20 15\nlayer 0"
+                                                       + grid(20, 15, {{2, 4}, {10 + 20 * 7, 4}}));
+    });
+    lantrix_test::add_area(area + "_order", "room r:\n    layer frame_order_back normal\n"
+                                            "    layer frame_order_primary primary\n"
+                                            "    layer frame_order_front normal\n");
+    enter(area + "_order", "r");
+    // A sprite on each of cells (0, 0), (1, 0), (2, 0) and (10, 7).
+    for (const auto& cell : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 0}, std::pair{10, 7}})
+        game::add_object(ptr<entity>(new lantrix_test::sprite_entity(cell.first * 32 + 16, cell.second * 32 + 16, 0)));
+    // A bubble without a speaker lies in the middle of the screen; while it
+    // types its first character its ground is all there is of it.
+    game::world().speech_bubbles = {boost::shared_ptr<speech_bubble>(
+        new speech_bubble(ptr<entity>(), 0, 0, "Hi", 0xFFFFFF, false, ptr<entity>(), 0, {}))};
+    game::draw(game::view{0, 0, 0, 0});
+    game::world().speech_bubbles.clear();
+    EXPECT_EQ(screen_pixel(5, 5), in_front);
+    EXPECT_EQ(screen_pixel(37, 5), sprite);
+    EXPECT_EQ(screen_pixel(69, 5), front_layer);
+    EXPECT_EQ(screen_pixel(320, 240), 0u);
+    // Where nothing stands in front, the back layer shows.
+    EXPECT_EQ(screen_pixel(37, 40), back);
 }
 
 }

@@ -33,6 +33,9 @@ protected:
             lantrix_test::add_map("switch_tower", "tileset game_tiles\nsize 20 15\ncode"
                                                       + lantrix_test::grid(20, 15, {{10 + 20 * 7, 0x13}}));
             lantrix_test::add_map("switch_bare", "tileset game_tiles\nsize 20 15\n");
+            lantrix_test::add_map("switch_twins", "tileset game_tiles\nsize 20 15\ncode"
+                                                      + lantrix_test::grid(20, 15, {{2 + 20 * 3, 0x13},
+                                                                                    {12 + 20 * 9, 0x13}}));
         });
         area = lantrix_test::test_area("switch");
         lantrix_test::add_area(area, "name \"Hall\"\n"
@@ -42,7 +45,8 @@ protected:
                                      "room tower:\n    layer switch_tower primary\n"
                                      "    on entry: $tower_entries = $tower_entries + arg\n"
                                      "room land:\n    layer switch_bare primary\n    overland\n"
-                                     "room bare:\n    layer switch_bare primary\n");
+                                     "room bare:\n    layer switch_bare primary\n"
+                                     "room twins:\n    layer switch_twins primary\n");
     }
 
     std::string name(const std::string& room) const { return area + "/" + room; }
@@ -93,6 +97,19 @@ TEST_F(level_switch, the_game_places_the_heroine_unless_a_test_installs_another_
     EXPECT_EQ(heroine->radiance, 30);
     EXPECT_EQ(lantrix_test::addresses(game::get_objects()), std::vector<const void*>{heroine.get()});
     EXPECT_EQ(lantrix_test::test_player_class::entered_count, 0);
+}
+
+TEST_F(level_switch, each_spawn_cell_of_the_entry_places_a_heroine_and_the_last_is_the_player)
+{
+    get_level(name("twins"));
+    EXPECT_EQ(logged_lines([&] { game::enter_level(name("twins"), 3); }),
+              lines{"During level activation: multiple player spawns"});
+    const std::vector<ptr<entity>> objects = game::get_objects();
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]->x, (2 * 32 + 16) * 8);
+    EXPECT_EQ(objects[1]->x, (12 * 32 + 16) * 8);
+    EXPECT_EQ(game::get_player(), objects[1]);
+    EXPECT_EQ(lantrix_test::test_player_class::entered_count, 2);
 }
 
 TEST_F(level_switch, retires_the_old_objects_and_clears_their_flags_in_the_old_level)

@@ -1,4 +1,4 @@
-// Level::draw of the fixture room (two back layers, a primary map two
+// The drawing of the fixture room (two back layers, a primary map two
 // screens wide, a front layer) under the software driver at zoom 2, as the
 // game draws it once per frame: the time per iteration is the time per
 // frame, against a budget of a third of a 16.7 ms frame. With argument 1 the
@@ -10,6 +10,7 @@
 
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/fixture_room.hpp"
 #include "pixory/display.hpp"
 #include "support/temp_folder.hpp"
@@ -56,7 +57,7 @@ void level_draw_at_zoom_2(benchmark::State& state)
     for (auto _ : state) {
         // The view pans across the room and back, one pixel a frame.
         const int x = frame % 1280 < 640 ? frame % 640 : 640 - frame % 640;
-        s.room->draw({x * 256, 0, frame, 0});
+        ostrel::tessary::game::draw_level(*s.room, {x * 256, 0, frame, 0});
         if (state.range(0))
             s.display.update();
         ++frame;

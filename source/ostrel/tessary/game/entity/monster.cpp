@@ -277,7 +277,7 @@ void Monster::notify(int code, int choice)
 void Monster::draw_subpixel(const game::view& view, int x, int y) const
 {
     creature::draw_subpixel(view, x, y);
-    // A "draw" handler acts on the monster like any other.
+    // In the frame, not the step: it draws between the sprites, and may change the monster like any handler.
     const_cast<Monster&>(*this).call_event_handler(ev_draw, value(0), x, y, view);
 }
 
@@ -285,6 +285,7 @@ void Monster::draw_fg() const
 {
     if (!get_state_desc().boss)
         return;
+    // Counted as drawn: a bar's row is its boss's place in this frame.
     ++game::world().num_bosses;
     game::draw_status_bar(624, 16 * game::world().num_bosses, 2, true, max_hp, hp);
 }

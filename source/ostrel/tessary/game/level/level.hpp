@@ -63,9 +63,22 @@ public:
     // std::runtime_error.
     Level(const std::string& area, const Script* scripts, token_scanner room);
 
+    // Where a heroine entering the level is placed: a level pixel and a
+    // facing (2 right, 6 left; any of 0..7 overland), and on overland levels
+    // the overland walker's form, on the dragon or not.
+    struct spawn_point {
+        int x = 0;
+        int y = 0;
+        int dir = 0;
+        bool overland = false;
+        bool on_dragon = false;
+    };
+
     // Enters the level at an entry: the area name, the entry script, the
-    // chapter reached, the player at the spawn cell.
-    void activate(int entry);
+    // chapter reached. Gives where the heroine is placed, in map order: one
+    // place per spawn cell of the entry (a second one is logged), none when
+    // the entry has no cell; the caller places her.
+    std::vector<spawn_point> activate(int entry);
     // Leaving the level needs nothing of it.
     void deactivate() {}
     // Runs the map-code script of cell (x, y) of the primary map as it enters
@@ -75,7 +88,12 @@ public:
     void run_step_script(int x, int y);
     void play_door_sound(int n, door_sound kind);
 
-    void draw(const game::view& v) const;
+    // A frame draws the level in two halves around the objects: behind
+    // them the back layers, the primary map (whole on overland levels) and
+    // the shut doors; in front of them the primary map's front part and the
+    // front layers.
+    void draw_behind_objects(const game::view& v) const;
+    void draw_in_front_of_objects(const game::view& v) const;
     void draw_layer(const SecondaryLayer& layer, const game::view& v) const;
 
     // The map the heroine moves in; owned by the tile-map cache.

@@ -32,7 +32,7 @@ int spawn_pixel(long long cell, int tile)
 
 }
 
-void Level::activate(int entry)
+std::vector<Level::spawn_point> Level::activate(int entry)
 {
     game::set_area_name(display_name);
     if (!entry_script.empty()) {
@@ -42,6 +42,7 @@ void Level::activate(int entry)
             get_config_section("general").set("max_chapter", std::to_string(chapter));
     }
     const tile_size tile(*primary_map);
+    std::vector<spawn_point> spawns;
     if (overland && static_cast<unsigned int>(entry) <= 1) {
         long long x = game::var("overland_player_x");
         long long y = game::var("overland_player_y");
@@ -53,31 +54,30 @@ void Level::activate(int entry)
             x += dir_to_dx(dir);
             y += dir_to_dy(dir);
         }
-        game::add_overland_player(spawn_pixel(x, tile.width), spawn_pixel(y, tile.height), dir, false);
+        spawns.push_back({spawn_pixel(x, tile.width), spawn_pixel(y, tile.height), dir, true, false});
     } else {
-        bool spawned = false;
         for (int y = 0; y < primary_map->height; ++y)
             for (int x = 0; x < primary_map->width; ++x) {
                 const map_code code = decode_map_code(primary_map->get_code(x, y));
                 if (overland ? code.value != (entry & 0xFF) : code.door != entry)
                     continue;
-                if (spawned)
+                if (!spawns.empty())
                     log_error("During level activation: multiple player spawns");
-                spawned = true;
                 if (overland) {
                     const int dir = (entry >> 7) & 6;
                     const bool beyond = entry & 0x400;
-                    game::add_overland_player(spawn_pixel(x + (beyond ? dir_to_dx(dir) : 0), tile.width),
-                                              spawn_pixel(y + (beyond ? dir_to_dy(dir) : 0), tile.height), dir,
-                                              (entry & 0x800) != 0);
+                    spawns.push_back({spawn_pixel(x + (beyond ? dir_to_dx(dir) : 0), tile.width),
+                                      spawn_pixel(y + (beyond ? dir_to_dy(dir) : 0), tile.height), dir, true,
+                                      (entry & 0x800) != 0});
                 } else {
-                    game::add_player(spawn_pixel(x, tile.width), spawn_pixel(y, tile.height), doors[entry].dir);
+                    spawns.push_back({spawn_pixel(x, tile.width), spawn_pixel(y, tile.height), doors[entry].dir});
                 }
             }
-        if (!spawned)
+        if (spawns.empty())
             log_error("Level activation error: no player spawn");
     }
     game::world().level_map = primary_map;
+    return spawns;
 }
 
 void Level::activate_tile(int x, int y)

@@ -14,7 +14,7 @@ enum map_mode { all_layers = 0, behind_objects = 1, in_front_of_objects = 2 };
 
 }
 
-void Level::draw(const game::view& v) const
+void Level::draw_behind_objects(const game::view& v) const
 {
     for (const SecondaryLayer& layer : background)
         draw_layer(layer, v);
@@ -30,12 +30,14 @@ void Level::draw(const game::view& v) const
         game::draw_subpixel_bitmap(v, TileSequenceId("doors", door.pic, 0), pixel_to_subpixel(door.x * tile.width),
                                    pixel_to_subpixel(door.y * tile.height), v.frame, 0, 255);
     }
-    game::draw_objects(v);
+}
+
+void Level::draw_in_front_of_objects(const game::view& v) const
+{
     if (!overland)
         primary_map->draw_subpixel(v.x, v.y, v.frame, in_front_of_objects);
     for (const SecondaryLayer& layer : foreground)
         draw_layer(layer, v);
-    game::draw_speech_bubbles(v);
 }
 
 void Level::draw_layer(const SecondaryLayer& layer, const game::view& v) const

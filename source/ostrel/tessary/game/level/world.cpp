@@ -27,24 +27,6 @@ replaceable<services>& installed_services()
     return installed;
 }
 
-void add_player(int x, int y, int dir)
-{
-    calls().add_player(x, y, dir);
-}
-
-void add_overland_player(int x, int y, int dir, bool on_dragon)
-{
-    calls().add_overland_player(x, y, dir, on_dragon);
-}
-
-void draw_objects(const view& v)
-{
-    calls().draw_objects(v);
-}
-
-void draw_speech_bubbles(const view& v)
-{
-    calls().draw_speech_bubbles(v);
 }
 
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,

@@ -186,11 +186,6 @@ public:
     // Of those in 1/8 pixel, the walls (is_wall): what blocks a mover that
     // is no wall itself.
     virtual std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) = 0;
-    // Creates the player at level pixel (x, y) facing dir (2 right, 6 left).
-    virtual void add_player(int x, int y, int dir) = 0;
-    virtual void add_overland_player(int x, int y, int dir, bool on_dragon) = 0;
-    virtual void draw_objects(const view& v) = 0;
-    virtual void draw_speech_bubbles(const view& v) = 0;
     // Null while no game runs.
     virtual ptr<entity> get_player() = 0;
     // The live objects in drawing order, copied.
@@ -209,10 +204,6 @@ public:
 replaceable<services>& installed_services();
 
 // These go to the installed services.
-void add_player(int x, int y, int dir);
-void add_overland_player(int x, int y, int dir, bool on_dragon);
-void draw_objects(const view& v);
-void draw_speech_bubbles(const view& v);
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
                         const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
 

@@ -19,7 +19,7 @@ TEST_F(fixture_room_on_screen, renders_its_layers_into_an_image)
 {
     lantrix_test::recording_game game;
     const boost::shared_ptr<Level> room = lantrix_test::fixture_room();
-    room->draw({160 * 256, 0, 40, 128});
+    lantrix_test::draw_layers(*room, {160 * 256, 0, 40, 128});
     ASSERT_EQ(SDL_SaveBMP(SDL_GetVideoSurface(), "fixture_room.bmp"), 0) << SDL_GetError();
     // The sky shows through the empty cells of the keep, the stone floor
     // is drawn, the mist lies over it half transparent.

@@ -59,20 +59,34 @@ protected:
     std::string area;
 };
 
+// The places an activation gives, one line each: "heroine x y dir", or
+// "overland x y dir on_dragon" for the overland walker.
+lines spawn_lines(const std::vector<Level::spawn_point>& spawns)
+{
+    lines text;
+    for (const Level::spawn_point& s : spawns)
+        text.push_back(s.overland ? "overland " + std::to_string(s.x) + " " + std::to_string(s.y) + " "
+                                        + std::to_string(s.dir) + " " + std::to_string(s.on_dragon)
+                                  : "heroine " + std::to_string(s.x) + " " + std::to_string(s.y) + " "
+                                        + std::to_string(s.dir));
+    return text;
+}
+
 TEST_F(activating_levels, places_the_player_on_the_cell_of_the_entry_facing_its_door)
 {
     const boost::shared_ptr<Level> l = level("doors");
     game::world().level_map = nullptr;
-    EXPECT_EQ(logged_lines([&] { l->activate(3); }), lines{"During level activation: multiple player spawns"});
-    EXPECT_EQ(game.calls, (lines{"add_player 48 48 6", "add_player 80 80 6"}));
+    std::vector<Level::spawn_point> spawns;
+    EXPECT_EQ(logged_lines([&] { spawns = l->activate(3); }),
+              lines{"During level activation: multiple player spawns"});
+    EXPECT_EQ(spawn_lines(spawns), (lines{"heroine 48 48 6", "heroine 80 80 6"}));
     expect_area_shown("Keep");
     EXPECT_EQ(game::world().level_map, l->primary_map);
 }
 
 TEST_F(activating_levels, spawn_is_16_pixels_into_the_cell_whatever_the_tile_size)
 {
-    level("small")->activate(3);
-    EXPECT_EQ(game.calls, (lines{"add_player 48 32 2"}));
+    EXPECT_EQ(spawn_lines(level("small")->activate(3)), lines{"heroine 48 32 2"});
     expect_area_shown("Keep");
 }
 
@@ -81,10 +95,11 @@ TEST_F(activating_levels, entry_without_spawn_cell_is_logged)
     const boost::shared_ptr<Level> l = level("doors");
     for (int entry : {5, 16, -1, 0x13}) {
         game::world().area_name.clear();
-        EXPECT_EQ(logged_lines([&] { l->activate(entry); }),
+        std::vector<Level::spawn_point> spawns;
+        EXPECT_EQ(logged_lines([&] { spawns = l->activate(entry); }),
                   lines{"Level activation error: no player spawn"})
             << entry;
-        EXPECT_EQ(game.calls, lines{}) << entry;
+        EXPECT_EQ(spawn_lines(spawns), lines{}) << entry;
         expect_area_shown("Keep");
     }
 }
@@ -94,13 +109,12 @@ TEST_F(activating_levels, entry_script_runs_with_the_entry_and_records_a_higher_
     ConfigSection& general = get_config_section("general");
     general.set("max_chapter", "2");
     game::var("chapter") = 2;
-    level("entered")->activate(2);
+    EXPECT_EQ(spawn_lines(level("entered")->activate(2)), lines{"heroine 48 80 2"});
     EXPECT_EQ(game::var("entered"), 2);
     EXPECT_EQ(general.get("max_chapter"), "2");
     game::var("chapter") = 3;
-    level("entered")->activate(2);
+    EXPECT_EQ(spawn_lines(level("entered")->activate(2)), lines{"heroine 48 80 2"});
     EXPECT_EQ(general.get("max_chapter"), "3");
-    EXPECT_EQ(game.calls, (lines{"add_player 48 80 2", "add_player 48 80 2"}));
     expect_area_shown("Keep");
 }
 
@@ -117,7 +131,7 @@ struct overland_case {
     const char* name;
     int entry;
     int stored_x, stored_y, stored_dir;
-    std::string call;
+    std::string spawn;
 };
 
 void PrintTo(const overland_case& c, std::ostream* out)
@@ -135,21 +149,22 @@ TEST_P(overland_entries, place_the_walker)
     game::var("overland_player_y") = c.stored_y;
     game::var("overland_player_dir") = c.stored_dir;
     const boost::shared_ptr<Level> land = level("land");
-    const lines log = logged_lines([&] { land->activate(c.entry); });
-    EXPECT_EQ(game.calls, lines{c.call});
+    std::vector<Level::spawn_point> spawns;
+    const lines log = logged_lines([&] { spawns = land->activate(c.entry); });
+    EXPECT_EQ(spawn_lines(spawns), lines{c.spawn});
     expect_area_shown("Keep");
     EXPECT_EQ(log, lines{});
 }
 
 const overland_case overland_cases[] = {
-    {"entry_0_stored_place", 0, 10, 5, 2, "add_overland_player 336 176 2 0"},
-    {"entry_1_turned_back_one_cell_on", 1, 10, 5, 2, "add_overland_player 304 176 6 0"},
-    {"entry_1_down_turns_up", 1, 10, 5, 4, "add_overland_player 336 144 0 0"},
+    {"entry_0_stored_place", 0, 10, 5, 2, "overland 336 176 2 0"},
+    {"entry_1_turned_back_one_cell_on", 1, 10, 5, 2, "overland 304 176 6 0"},
+    {"entry_1_down_turns_up", 1, 10, 5, 4, "overland 336 144 0 0"},
     // A direction outside 0..7 is taken by its low three bits.
-    {"entry_1_direction_out_of_range", 1, 10, 5, 10, "add_overland_player 304 176 6 0"},
-    {"entry_1_negative_direction", 1, 10, 5, -6, "add_overland_player 304 176 6 0"},
-    {"spawn_code_right_one_cell_beyond", 0x0507, 0, 0, 0, "add_overland_player 144 80 2 0"},
-    {"spawn_code_in_the_cell_on_the_dragon", 0x0A07, 0, 0, 0, "add_overland_player 112 80 4 1"},
+    {"entry_1_direction_out_of_range", 1, 10, 5, 10, "overland 304 176 6 0"},
+    {"entry_1_negative_direction", 1, 10, 5, -6, "overland 304 176 6 0"},
+    {"spawn_code_right_one_cell_beyond", 0x0507, 0, 0, 0, "overland 144 80 2 0"},
+    {"spawn_code_in_the_cell_on_the_dragon", 0x0A07, 0, 0, 0, "overland 112 80 4 1"},
 };
 INSTANTIATE_TEST_SUITE_P(level, overland_entries, testing::ValuesIn(overland_cases),
                          [](const testing::TestParamInfo<overland_case>& info) { return info.param.name; });

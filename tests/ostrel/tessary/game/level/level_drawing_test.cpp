@@ -4,6 +4,7 @@
 
 #include "drawn_sprites.hpp"
 #include "level_fixtures.hpp"
+#include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "support/add_once.hpp"
@@ -51,21 +52,18 @@ protected:
     std::string area;
 };
 
-TEST_F(drawing_levels, draws_back_layers_primary_doors_objects_front_and_bubbles_in_order)
+TEST_F(drawing_levels, draws_back_layers_primary_and_doors_behind_the_objects_and_the_rest_in_front)
 {
     const boost::shared_ptr<Level> l = level("r");
     game::open_door(2);
     game::open_door(3);
-    std::vector<unsigned int> seen;
-    lantrix_test::screen_rows doors_row;
-    game.on_draw_objects = [&] {
-        seen = {screen_pixel(5, 5), screen_pixel(37, 5), screen_pixel(69, 5)};
-        doors_row = lantrix_test::screen_area(96, 32, 128, 32);
-    };
-    l->draw({0, 0, 7, 128});
-    EXPECT_EQ(game.calls, (lines{"draw_objects 0 0 7 128", "draw_speech_bubbles 0 0 7 128"}));
-    // By the objects: the back layer and the primary map behind them.
-    EXPECT_EQ(seen, (std::vector<unsigned int>{green, red, red}));
+    l->draw_behind_objects({0, 0, 7, 128});
+    // What the objects are drawn over: the back layer and the primary map
+    // behind them, and the doors.
+    EXPECT_EQ((std::vector<unsigned int>{screen_pixel(5, 5), screen_pixel(37, 5), screen_pixel(69, 5)}),
+              (std::vector<unsigned int>{green, red, red}));
+    const lantrix_test::screen_rows doors_row = lantrix_test::screen_area(96, 32, 128, 32);
+    l->draw_in_front_of_objects({0, 0, 7, 128});
     // After them, the layers in front.
     EXPECT_EQ(screen_pixel(5, 5), blue);
     EXPECT_EQ(screen_pixel(37, 5), red);
@@ -83,21 +81,22 @@ TEST_F(drawing_levels, draws_back_layers_primary_doors_objects_front_and_bubbles
         }
 }
 
-TEST_F(drawing_levels, overland_draws_its_primary_map_whole_behind_the_objects)
+TEST_F(drawing_levels, overland_draws_its_primary_map_whole_behind_the_objects_and_nothing_in_front)
 {
     const boost::shared_ptr<Level> l = level("land");
-    unsigned int seen = 0;
-    game.on_draw_objects = [&] { seen = screen_pixel(5, 5); };
-    l->draw({0, 0, 0, 0});
-    EXPECT_EQ(seen, blue);
-    EXPECT_EQ(game.calls, (lines{"draw_objects 0 0 0 0", "draw_speech_bubbles 0 0 0 0"}));
+    l->draw_behind_objects({0, 0, 0, 0});
+    EXPECT_EQ(screen_pixel(5, 5), blue);
+    // Whatever objects draw stays uncovered.
+    display::draw_bar(0, 0, 640, 480, 0x808080);
+    l->draw_in_front_of_objects({0, 0, 0, 0});
+    EXPECT_EQ(screen_pixel(5, 5), 0x808080u);
 }
 
 TEST_F(drawing_levels, level_is_drawn_at_the_view)
 {
     const boost::shared_ptr<Level> l = level("r");
     // One cell to the right and one pixel down: cell (1, 0) is at the left edge.
-    l->draw({32 * 256, 256, 0, 0});
+    lantrix_test::draw_layers(*l, {32 * 256, 256, 0, 0});
     EXPECT_EQ(screen_pixel(5, 5), red);
     EXPECT_EQ(screen_pixel(37, 5), yellow);
     EXPECT_EQ(screen_pixel(620, 5), blue);

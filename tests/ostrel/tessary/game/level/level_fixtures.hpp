@@ -16,6 +16,7 @@
 
 #include "area_fixtures.hpp"
 #include "ostrel/tessary/base/sdl_system.hpp"
+#include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "recording_game.hpp"
 #include "support/add_once.hpp"
@@ -81,6 +82,13 @@ inline std::string test_area(const std::string& base)
         if (!std::isalnum(static_cast<unsigned char>(c)))
             c = '_';
     return name;
+}
+
+// Both halves of the level, with nothing drawn between them.
+inline void draw_layers(const ostrel::tessary::Level& level, const ostrel::tessary::game::view& v)
+{
+    level.draw_behind_objects(v);
+    level.draw_in_front_of_objects(v);
 }
 
 // The SDL owner that the tile-set cache needs, an empty world and the

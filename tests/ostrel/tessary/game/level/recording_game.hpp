@@ -1,7 +1,6 @@
 #ifndef LANTRIX_TESTS_OSTREL_TESSARY_GAME_LEVEL_RECORDING_GAME_HPP
 #define LANTRIX_TESTS_OSTREL_TESSARY_GAME_LEVEL_RECORDING_GAME_HPP
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,28 +44,6 @@ public:
         return walls;
     }
 
-    void add_player(int x, int y, int dir) override
-    {
-        calls.push_back("add_player " + numbers({x, y, dir}));
-    }
-
-    void add_overland_player(int x, int y, int dir, bool on_dragon) override
-    {
-        calls.push_back("add_overland_player " + numbers({x, y, dir, on_dragon}));
-    }
-
-    void draw_objects(const ostrel::tessary::game::view& v) override
-    {
-        calls.push_back("draw_objects " + numbers({v.x, v.y, v.frame, v.fraction}));
-        if (on_draw_objects)
-            on_draw_objects();
-    }
-
-    void draw_speech_bubbles(const ostrel::tessary::game::view& v) override
-    {
-        calls.push_back("draw_speech_bubbles " + numbers({v.x, v.y, v.frame, v.fraction}));
-    }
-
     ostrel::tessary::ptr<ostrel::tessary::entity> get_player() override { return game.get_player(); }
     std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> get_objects() override { return game.get_objects(); }
     void add_object(const ostrel::tessary::ptr<ostrel::tessary::entity>& e) override { game.add_object(e); }
@@ -79,8 +56,6 @@ public:
 
     std::vector<std::string> calls;
     std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> collidables;
-    // Runs inside draw_objects, to see what is drawn by then.
-    std::function<void()> on_draw_objects;
 
 private:
     ostrel::tessary::game::services& game = ostrel::tessary::game::installed_services().get();
