@@ -50,18 +50,6 @@ public:
     bool get_level_flag(int n) override { return game.get_level_flag(n); }
     void set_level_flag(int n, bool on) override { game.set_level_flag(n, on); }
     boost::shared_ptr<Level> get_level() override { return game.get_level(); }
-    std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom) override
-    {
-        return game.get_collidable_objects_in(left, top, right, bottom);
-    }
-    std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right, int bottom) override
-    {
-        return game.get_subpixel_collidable_objects_in(left, top, right, bottom);
-    }
-    std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) override
-    {
-        return game.get_subpixel_collidable_walls_in(left, top, right, bottom);
-    }
     void add_player(int x, int y, int dir) override { game.add_player(x, y, dir); }
     void add_overland_player(int x, int y, int dir, bool on_dragon) override
     {
@@ -91,17 +79,8 @@ public:
     }
     int get_frame() override { return game.get_frame(); }
     int rand(int n) override { return game.rand(n); }
-    ptr<entity> get_player() override { return game.get_player(); }
-    std::vector<ptr<entity>> get_objects() override { return game.get_objects(); }
-    void add_object(const ptr<entity>& e) override { game.add_object(e); }
     void save_state_snapshot() override { game.save_state_snapshot(); }
     void queue_level(const std::string& name, int entry) override { game.queue_level(name, entry); }
-    void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
-                            const ptr<entity>& notify_target, int notify_code,
-                            const std::vector<std::string>& choices) override
-    {
-        game.open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
-    }
 
 private:
     game::services& game = game::installed_services().get();
@@ -169,7 +148,7 @@ TEST_F(game_step, updates_in_list_order_and_deactivates_what_lies_outside_the_ou
     EXPECT_FALSE(leaving->alive);
     EXPECT_TRUE(inside->alive);
     EXPECT_TRUE(far_but_always->alive);
-    EXPECT_EQ(lantrix_test::addresses(state::session().objects),
+    EXPECT_EQ(lantrix_test::addresses(game::objects().objects),
               (std::vector<const void*>{game::get_player().get(), inside.get(), far_but_always.get()}));
     EXPECT_EQ(game::world().frame, 1);
 }
@@ -286,7 +265,7 @@ TEST_F(game_step, objects_that_each_add_the_next_end_the_walk_at_a_bound_and_wai
     const int made_in_first_step = made;
     EXPECT_EQ(logged_lines([] { game::update(); }), lines{}) << "logged once";
     EXPECT_GT(made, made_in_first_step);
-    game::clear_objects();
+    game::objects().clear();
 }
 
 TEST_F(game_step, lists_emptied_and_filled_again_during_the_updates_end_the_walk)
@@ -294,7 +273,7 @@ TEST_F(game_step, lists_emptied_and_filled_again_during_the_updates_end_the_walk
     ptr<game_thing> newcomer;
     const auto clearer = add("clearer", 300, 300, 10);
     clearer->on_update = [&](game_thing&) {
-        game::clear_objects();
+        game::objects().clear();
         newcomer = add("newcomer", 300, 300, 30);
     };
     const auto later = add("later", 300, 300, 20);

@@ -33,10 +33,10 @@ inline void step_every_object(benchmark::State& state)
 {
     for (auto _ : state) {
         ++ostrel::tessary::game::world().frame;
-        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::session().objects)
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::objects().objects)
             e->update();
     }
-    ostrel::tessary::game::clear_objects();
+    ostrel::tessary::game::objects().clear();
     state.counters["budget_ms"] = 20.0;
 }
 

@@ -129,10 +129,4 @@ void queue_level(const std::string& name, int entry)
     calls().queue_level(name, entry);
 }
 
-void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
-                        const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices)
-{
-    calls().open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
-}
-
 }

@@ -6,14 +6,12 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/font/formatted_text.hpp"
 
-#include "ostrel/tessary/scripting/ptr.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
 #include "ostrel/tessary/util/replaceable.hpp"
 
@@ -23,12 +21,10 @@ class Level;
 class Sound;
 class TileMap;
 class TileSequenceId;
-class entity;
-class speech_bubble;
 
 // The running game as levels, objects and scripts see it: its state and the
 // calls they make into it. The game installs its own answers when it
-// starts. The calls that hand objects over are declared with the objects
+// starts. The objects and the calls that hand them over are the entities'
 // (entity/world_objects.hpp).
 namespace game {
 
@@ -43,8 +39,9 @@ struct view {
 };
 
 // The running game's state that levels, objects and the game share, held
-// by one world and reached through game::world(). What belongs to the
-// game alone (its objects, saving) is the game's (game_state.hpp).
+// by one world and reached through game::world(). The objects are the
+// entities' (entity/world_objects.hpp); what belongs to the game alone
+// (saving, zones) is the game's (game_state.hpp).
 struct world_state {
     world_state();
     ~world_state();
@@ -95,8 +92,6 @@ struct world_state {
 
     // Boss bars drawn so far in the current frame.
     int num_bosses = 0;
-    // The open speech bubbles in the order they were opened.
-    std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
 };
 
 // The one running game's world.
@@ -120,15 +115,6 @@ public:
     virtual void set_level_flag(int n, bool on) = 0;
     // The level being played; null before the first.
     virtual boost::shared_ptr<Level> get_level() = 0;
-    // The live collidable objects, in z order, whose plain collision boxes
-    // (no cut corners) overlap the rectangle with positive area; in pixels,
-    // then in 1/8 pixel. Right and bottom are exclusive.
-    virtual std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom) = 0;
-    virtual std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right,
-                                                                        int bottom) = 0;
-    // Of those in 1/8 pixel, the walls (is_wall): what blocks a mover that
-    // is no wall itself.
-    virtual std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) = 0;
     // Creates the player at level pixel (x, y) facing dir (2 right, 6 left).
     virtual void add_player(int x, int y, int dir) = 0;
     virtual void add_overland_player(int x, int y, int dir, bool on_dragon) = 0;
@@ -159,23 +145,12 @@ public:
     virtual int get_frame() = 0;
     // A uniform integer from 0 to n - 1; 0 for n below 1.
     virtual int rand(int n) = 0;
-    // Null while no game runs.
-    virtual ptr<entity> get_player() = 0;
-    // The live objects in drawing order, copied.
-    virtual std::vector<ptr<entity>> get_objects() = 0;
-    // Adds a non-null object to the objects and the collision list at its z.
-    virtual void add_object(const ptr<entity>& e) = 0;
     // The snapshot for "Try again" is taken at the end of the step (not
     // while life is 0).
     virtual void save_state_snapshot() = 0;
     // Switches to the level at the entry after the step's updates; the last
     // call before that wins.
     virtual void queue_level(const std::string& name, int entry) = 0;
-    // Replaces the open speech bubbles with one over the speaker, which
-    // tells the notify target the chosen answer (or -1) when it closes.
-    virtual void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
-                                    const ptr<entity>& notify_target, int notify_code,
-                                    const std::vector<std::string>& choices) = 0;
 };
 
 // The game's own services, which the game installs as the built-in ones
@@ -205,8 +180,6 @@ int get_frame();
 int rand(int n);
 void save_state_snapshot();
 void queue_level(const std::string& name, int entry);
-void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
-                        const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
 
 }
 

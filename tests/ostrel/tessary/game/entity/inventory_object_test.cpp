@@ -9,7 +9,7 @@
 
 #include "effects_fixture.hpp"
 #include "movement_fixtures.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/exception_message.hpp"
@@ -46,7 +46,7 @@ protected:
 
     void TearDown() override
     {
-        game::detail::session().player = nullptr;
+        game::objects().player = nullptr;
         game::world().frame = 0;
         movement_test::TearDown();
     }
@@ -76,7 +76,7 @@ protected:
         player->width = 16;
         player->height = 16;
         player->place_box(left, top);
-        game::detail::session().player = player;
+        game::objects().player = player;
         return player;
     }
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ostrel/tessary/game/entity/entity.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
@@ -46,30 +45,6 @@ public:
     }
 
     boost::shared_ptr<ostrel::tessary::Level> get_level() override { return level; }
-
-    // The live objects of `collidables` whose plain boxes overlap.
-    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> get_collidable_objects_in(int left, int top,
-                                                                                       int right,
-                                                                                       int bottom) override
-    {
-        return overlapping(left, top, right, bottom, 1);
-    }
-
-    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>>
-    get_subpixel_collidable_objects_in(int left, int top, int right, int bottom) override
-    {
-        return overlapping(left, top, right, bottom, 8);
-    }
-
-    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>>
-    get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) override
-    {
-        std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> walls;
-        for (const auto& o : overlapping(left, top, right, bottom, 8))
-            if (o->is_wall())
-                walls.push_back(o);
-        return walls;
-    }
 
     void add_player(int x, int y, int dir) override
     {
@@ -134,47 +109,19 @@ public:
 
     int get_frame() override { return game.get_frame(); }
     int rand(int n) override { return game.rand(n); }
-    ostrel::tessary::ptr<ostrel::tessary::entity> get_player() override { return game.get_player(); }
-    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> get_objects() override { return game.get_objects(); }
-    void add_object(const ostrel::tessary::ptr<ostrel::tessary::entity>& e) override { game.add_object(e); }
     void save_state_snapshot() override { game.save_state_snapshot(); }
     void queue_level(const std::string& name, int entry) override { game.queue_level(name, entry); }
-
-    void open_speech_bubble(const ostrel::tessary::ptr<ostrel::tessary::entity>& speaker, const std::string& text,
-                            int colour, const ostrel::tessary::ptr<ostrel::tessary::entity>& notify_target,
-                            int notify_code, const std::vector<std::string>& choices) override
-    {
-        game.open_speech_bubble(speaker, text, colour, notify_target, notify_code, choices);
-    }
 
     std::vector<std::string> calls;
     std::map<std::string, int> vars;
     std::set<int> flags;
     std::set<int> open_doors;
     boost::shared_ptr<ostrel::tessary::Level> level;
-    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> collidables;
     // Runs inside draw_objects, to see what is drawn by then.
     std::function<void()> on_draw_objects;
 
 private:
     ostrel::tessary::game::services& game = ostrel::tessary::game::installed_services().get();
-
-    // Boxes in 1/unit pixel: unit 1 from the anchor pixel, unit 8 from the
-    // position itself.
-    std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> overlapping(int left, int top, int right,
-                                                                         int bottom, int unit) const
-    {
-        std::vector<ostrel::tessary::ptr<ostrel::tessary::entity>> found;
-        for (const auto& o : collidables) {
-            const long long l = unit == 1 ? o->get_left() : o->x - 8LL * o->get_x_offset();
-            const long long t = unit == 1 ? o->get_top() : o->y - 8LL * o->get_y_offset();
-            const long long r = l + static_cast<long long>(unit) * o->get_width();
-            const long long b = t + static_cast<long long>(unit) * o->get_height();
-            if (o->alive && l < right && left < r && t < bottom && top < b)
-                found.push_back(o);
-        }
-        return found;
-    }
 
     static std::string numbers(std::initializer_list<int> values)
     {
