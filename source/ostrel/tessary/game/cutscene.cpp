@@ -6,9 +6,9 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/game/cutscene_interaction.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace ostrel::tessary {

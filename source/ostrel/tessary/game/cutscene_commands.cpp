@@ -2,9 +2,9 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/cutscene_interaction.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/split_text.hpp"
 #include "ostrel/tessary/interaction/story_box.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"

@@ -5,9 +5,9 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/logical_screen.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/screen_platform.hpp"
 

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "ostrel/tessary/display/logical_screen.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 
 namespace ostrel::tessary::game::detail {

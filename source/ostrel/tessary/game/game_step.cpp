@@ -3,10 +3,10 @@
 #include <typeinfo>
 #include <utility>
 
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game_menus.hpp"
 #include "ostrel/tessary/game/game_stage.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
 

@@ -13,10 +13,10 @@
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/held_keys.hpp"
 

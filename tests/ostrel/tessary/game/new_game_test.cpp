@@ -6,6 +6,7 @@
 
 #include "game_thing_fixtures.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_script.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
@@ -13,7 +14,6 @@
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/new_game_settings.hpp"
 #include "ostrel/tessary/game/savegame_name.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 

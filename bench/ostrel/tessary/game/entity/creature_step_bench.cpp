@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "entity_bench_session.hpp"
-#include "ostrel/tessary/game/entity/collidable_objects.hpp"
 #include "ostrel/tessary/game/entity/creature.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
@@ -63,12 +62,10 @@ public:
     void populate(int particles)
     {
         game::objects().clear();
-        game::objects().clear();
         for (int i = 0; i < 50; ++i) {
             const ptr<bench_creature> c(new bench_creature(48 + 24 * i, 12 * 32 - 16, 32));
             c->radiance = 1 << 30;
             game::add_object(c);
-            lantrix_test::add_collidable(c);
         }
         for (int i = 0; i < particles; ++i)
             game::add_object(create_particle("spark", 40 + i % 1200, 40 + i % 300, i % 61 - 30, i % 23 - 11, nullptr));

@@ -10,14 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include "entity_bench_session.hpp"
-#include "ostrel/tessary/game/entity/collidable_objects.hpp"
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
-#include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 
 namespace {
 
@@ -47,7 +46,6 @@ public:
     {
         game.level = get_level(name + "/r");
         game::world().level_map = game.level->primary_map;
-        game::objects().clear();
         game::objects().clear();
     }
 
@@ -80,7 +78,6 @@ void missiles_among_monsters(benchmark::State& state)
     for (int i = 0; i < 100; ++i) {
         const ptr<entity> m = create_monster(40 + 19 * i, 12 * 32 - 16 - 32 * (i % 3), "bench_target", value(0));
         game::add_object(m);
-        lantrix_test::add_collidable(m);
     }
     for (int n = 0; n < 300; ++n)
         launch(n);
@@ -101,7 +98,6 @@ void missiles_among_monsters(benchmark::State& state)
             launch(launched++);
     }
     game::objects().clear();
-    game::objects().clear();
 }
 BENCHMARK(missiles_among_monsters)->Unit(benchmark::kMicrosecond);
 
@@ -112,11 +108,9 @@ void fire_beam_in_an_open_room(benchmark::State& state)
     game::world().hp = game::world().mhp = 20;
     const ptr<Player> her(new Player(1000, 12 * 32 - 48, 2));
     game::add_object(her);
-    lantrix_test::add_collidable(her);
     for (int i = 0; i < 20; ++i) {
         const ptr<entity> m = create_monster(1100 + 40 * i, 12 * 32 - 16, "bench_target", value(0));
         game::add_object(m);
-        lantrix_test::add_collidable(m);
     }
     her->spell = 5;
     for (auto _ : state) {
@@ -127,7 +121,6 @@ void fire_beam_in_an_open_room(benchmark::State& state)
         her->update();
     }
     benchmark::DoNotOptimize(her->beam_length);
-    game::objects().clear();
     game::objects().clear();
 }
 BENCHMARK(fire_beam_in_an_open_room)->Unit(benchmark::kMicrosecond);

@@ -88,12 +88,10 @@ public:
     void populate(int count, const std::string& type = "walker")
     {
         game::objects().clear();
-        game::objects().clear();
         lantrix_test::add_collidable(game::objects().player);
         for (int i = 0; i < count; ++i) {
             const ptr<entity> m = create_monster(48 + 9 * i, 12 * 32 - 16, type, value(0));
             game::add_object(m);
-            lantrix_test::add_collidable(m);
         }
     }
 };

@@ -47,7 +47,7 @@ TEST_F(clouds, hurt_what_stands_in_them_every_8th_step_of_their_middle_and_then_
         int end;
     };
     for (const row& r : {row{0, 64, {32}, 64}, row{2, 96, {32, 40, 48, 56, 64, 72, 80, 88, 96}, 128}}) {
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         const ptr<entity> cloud = make_cloud(200, 200, r.size);
         EXPECT_EQ(std::make_tuple(cloud->get_width(), cloud->get_height(), cloud->get_z(), cloud->is_collidable()),
                   std::make_tuple(r.width, 64, 32, false));

@@ -254,7 +254,7 @@ TEST_F(creature_hits, the_aura_burns_other_sides_every_8th_frame_and_counts_down
                          row{2, 24, 1, {"0", "1"}, 0}, row{0, 8, 0, {}, 0},
                          // A negative radiance written by a script counts as none.
                          row{0, 8, -5, {}, -5}}) {
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         std::vector<ptr<target_entity>> targets;
         for (int alignment : {0, 1, 2})
             targets.push_back(add_target(110, 100, alignment));

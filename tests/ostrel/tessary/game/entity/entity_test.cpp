@@ -5,10 +5,10 @@
 
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/showcase_scene.hpp"
+#include "ostrel/tessary/game/entity/box_entity.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/level/recording_game.hpp"
-#include "ostrel/tessary/game/entity/speech_bubble.hpp"
-#include "ostrel/tessary/game/entity/box_entity.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/list_object.hpp"

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "target_entity.hpp"
 #include "ostrel/tessary/game/entity/world_objects.hpp"
+#include "target_entity.hpp"
 
 namespace {
 

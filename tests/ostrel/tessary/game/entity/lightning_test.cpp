@@ -126,7 +126,7 @@ TEST_F(lightning_bolts, spare_their_own_side_and_what_lets_electricity_pass)
     EXPECT_EQ(ghost->asked, std::vector<int>(ghost->asked.size(), 1));
     EXPECT_FALSE(ghost->asked.empty());
 
-    ostrel::tessary::game::objects().clear();
+    game::objects().clear();
     const ptr<target_entity> neutral = add_target(150, 100, 0);
     const ptr<target_entity> other = add_target(150, 100, 2);
     const ptr<entity> wild = launch(100, 100, 2, 2, 0);

@@ -8,8 +8,8 @@
 
 #include "effects_fixture.hpp"
 #include "fresh_world.hpp"
-#include "support/exception_message.hpp"
 #include "ostrel/tessary/game/entity/world_objects.hpp"
+#include "support/exception_message.hpp"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST_F(missiles, hurt_every_collider_that_blocks_them_and_is_not_of_their_side_t
         {2, 0, false, {}},
     };
     for (const auto& r : rows) {
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         const ptr<target_entity> target = add_target(200, 100, r.target_side);
         target->blocks = r.blocks;
         const ptr<Missile> m = make("dart", 200, 100, 1, 0, r.missile_side);

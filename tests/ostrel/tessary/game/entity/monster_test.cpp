@@ -238,7 +238,7 @@ TEST_F(monsters, hurt_by_touch_every_8th_frame_by_their_side)
     for (const row& r : {row{"damage_all\nalignment 0\n", 8, {"0", "1", "2"}, true},
                          row{"damage_all\n", 8, {"0", "1"}, true}, row{"alignment 1\n", 16, {}, true},
                          row{"damage_all\n", 9, {}, false}}) {
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         player->damage.clear();
         player->set_x(110);
         player->set_y(100);

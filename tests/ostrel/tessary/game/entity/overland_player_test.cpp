@@ -140,7 +140,7 @@ TEST_F(overland, map_codes_decide_who_may_step_where)
     };
     for (const auto& r : rows) {
         enter({{2 + 8 * 1, r.code}});
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         if (r.boat_there)
             lying_at<boat>(2, 1);
         const walker w = at(1, 1, 2, r.mode);
@@ -202,7 +202,7 @@ TEST_F(overland, a_transfer_point_sends_the_walker_by_the_side_it_enters)
     };
     for (const auto& r : rows) {
         enter();
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         point_at(2, 2, {{"north", 1}, {"east", 2}, {"south", 3}, {"west", 4}});
         game::world().new_level.clear();
         const walker w = at(r.column, r.row);
@@ -211,7 +211,7 @@ TEST_F(overland, a_transfer_point_sends_the_walker_by_the_side_it_enters)
     }
     // Two entries: sides 0, 1, 1, 0, so the left side takes the first.
     enter({{2 + 8 * 2, 15}});
-    ostrel::tessary::game::objects().clear();
+    game::objects().clear();
     point_at(2, 2, {{"first", 1}, {"second", 2}});
     const walker w = at(1, 2);
     run(*w, right);

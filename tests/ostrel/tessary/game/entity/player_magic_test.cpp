@@ -396,7 +396,7 @@ TEST_F(player_magic, the_beam_burns_left_up_and_down_along_its_length)
     };
     for (const auto& r : rows) {
         reset();
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         place(dry_x, r.facing);
         her->look_state = r.look;
         const ptr<target_entity> target = add_target(r.target_x, r.target_y, 2);

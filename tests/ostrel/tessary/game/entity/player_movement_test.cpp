@@ -563,7 +563,7 @@ TEST_F(player_doors, a_door_with_a_key_opens_only_while_she_carries_it_and_keeps
         if (std::string(c.key) == "KEY_NOBODY_MADE") {
             EXPECT_EQ(log, lines{"Illegal item name: 'KEY_NOBODY_MADE'"});
         }
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         held.step(no_keys);
         reset();
     }
@@ -611,7 +611,7 @@ TEST_F(player_doors, elsewhere_up_addresses_what_she_touches_until_one_answers)
             asked.push_back(o->asked);
         EXPECT_EQ(asked, c.asked) << c.name;
         EXPECT_EQ(p->look_state, c.look_state) << c.name;
-        ostrel::tessary::game::objects().clear();
+        game::objects().clear();
         held.step(no_keys);
     }
 }
