@@ -88,8 +88,7 @@ BENCHMARK(creature_and_particle_step)->Arg(500)->Arg(2000)->Unit(benchmark::kMil
 
 void burst_of_256_pixels(benchmark::State& state)
 {
-    room& r = the_room();
-    game::objects().clear();
+    the_room();
     for (auto _ : state) {
         state.PauseTiming();
         game::objects().clear();
