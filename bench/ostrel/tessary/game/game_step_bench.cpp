@@ -127,7 +127,7 @@ void measure(benchmark::State& state, double budget_ms, Timed timed)
     state.counters["mean_ms"] = sum / static_cast<double>(times.size());
     state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     state.counters["budget_ms"] = budget_ms;
-    state.counters["objects"] = static_cast<double>(game::detail::session().objects.size());
+    state.counters["objects"] = static_cast<double>(game::objects().objects.size());
 }
 
 void game_update(benchmark::State& state)

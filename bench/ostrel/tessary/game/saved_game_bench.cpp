@@ -84,11 +84,11 @@ void make_game(int n)
     game::set_level(get_level("bench/r"));
     game::world().level_name = "bench/r";
     state::session().game_over = false;
-    state::session().player = ptr<entity>(new hero(100, 300));
-    game::add_object(state::session().player);
+    game::objects().player = ptr<entity>(new hero(100, 300));
+    game::add_object(game::objects().player);
     for (int i = 1; i < n; ++i)
         game::add_object(create_particle("spark", 40 + (i * 37) % 1180, 40 + (i * 53) % 320, (i % 9 - 4) * 64,
-                                         (i % 7 - 3) * 64, i % 4 ? ptr<entity>() : state::session().player));
+                                         (i % 7 - 3) * 64, i % 4 ? ptr<entity>() : game::objects().player));
     for (int i = 0; i < 40; ++i)
         game::var("variable_" + std::to_string(i)) = i * 37;
     for (const char* level : {"bench/r", "bench/s", "bench/t"})
@@ -194,10 +194,10 @@ boost_state boost_copy()
 {
     boost_state s;
     boost::shared_ptr<boost_entity> player(new boost_hero);
-    player->x = state::session().player->x;
-    player->y = state::session().player->y;
+    player->x = game::objects().player->x;
+    player->y = game::objects().player->y;
     s.objects.push_back(player);
-    for (auto i = std::next(state::session().objects.begin()); i != state::session().objects.end(); ++i) {
+    for (auto i = std::next(game::objects().objects.begin()); i != game::objects().objects.end(); ++i) {
         boost::shared_ptr<boost_particle> p(new boost_particle);
         p->x = (*i)->x;
         p->y = (*i)->y;

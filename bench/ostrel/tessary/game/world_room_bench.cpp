@@ -85,7 +85,7 @@ bool is_monster(const ptr<entity>& e)
 int count_live(bool (*kind)(const ptr<entity>&))
 {
     int n = 0;
-    for (const ptr<entity>& e : state::session().objects)
+    for (const ptr<entity>& e : game::objects().objects)
         n += e->alive && kind(e);
     return n;
 }
@@ -93,7 +93,7 @@ int count_live(bool (*kind)(const ptr<entity>&))
 int count_live_monsters(const std::string& name)
 {
     int n = 0;
-    for (const ptr<entity>& e : state::session().objects) {
+    for (const ptr<entity>& e : game::objects().objects) {
         const auto* m = dynamic_cast<const Monster*>(e.get());
         n += e->alive && m && m->get_type_desc().name == name;
     }

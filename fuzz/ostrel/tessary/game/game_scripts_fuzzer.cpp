@@ -99,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         // An import of an area that the data files lack.
     }
-    game::clear_objects();
+    game::objects().clear();
     return 0;
 }

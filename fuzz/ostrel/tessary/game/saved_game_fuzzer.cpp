@@ -187,7 +187,7 @@ void play()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool ready = [] {
-        // The game's script names, saved classes and services, as the
+        // The game's script names and saved classes, as the
         // program installs them.
         ostrel::tessary::install_game();
         return open_screen() && add_game_data();

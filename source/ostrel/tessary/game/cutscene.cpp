@@ -6,9 +6,9 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/game/cutscene_interaction.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace ostrel::tessary {
@@ -20,7 +20,7 @@ void play_scene(const std::string& name, bool test_mode)
     const std::string text = data_files.read_text("cutscenes/" + name + ".txt");
     cutscene::CutsceneInteraction scene(text, test_mode);
     // Balloons of the scene close however it ends.
-    BOOST_SCOPE_EXIT_ALL() { game::world().speech_bubbles.clear(); };
+    BOOST_SCOPE_EXIT_ALL() { game::objects().speech_bubbles.clear(); };
     scene();
     // The scene's end empties the object list and restores the level.
 }
@@ -46,7 +46,7 @@ void settle_game_after_failed_scene(const std::string& name)
 void play_cutscene(const std::string& name, bool test_mode)
 {
     game::disable_auto_save();
-    game::world().speech_bubbles.clear();
+    game::objects().speech_bubbles.clear();
     music::stop();
     try {
         play_scene(name, test_mode);

@@ -2,9 +2,9 @@
 
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/cutscene_interaction.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/split_text.hpp"
 #include "ostrel/tessary/interaction/story_box.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
@@ -21,7 +21,7 @@ const int text_width = 38;
 
 void open_balloon(ptr<entity> speaker, int x, int y, const speak_command& c)
 {
-    game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+    game::objects().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
         new speech_bubble(std::move(speaker), x, y, c.text, c.colour, true, ptr<entity>(), 0, {})));
 }
 
@@ -141,7 +141,7 @@ void CutsceneInteraction::run(const story_box_command& c)
 
 void CutsceneInteraction::run(const speak_command& c)
 {
-    game::world().speech_bubbles.clear();
+    game::objects().speech_bubbles.clear();
     if (c.name == "*") {
         open_balloon(ptr<entity>(), 0, 0, c);
         return;
@@ -152,7 +152,7 @@ void CutsceneInteraction::run(const speak_command& c)
 
 void CutsceneInteraction::run(const clear_speech_command&)
 {
-    game::world().speech_bubbles.clear();
+    game::objects().speech_bubbles.clear();
 }
 
 void CutsceneInteraction::run(const wait_speech_command&)

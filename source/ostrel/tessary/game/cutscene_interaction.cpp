@@ -5,9 +5,9 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/logical_screen.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/screen_platform.hpp"
 
@@ -39,18 +39,18 @@ CutsceneInteraction::CutsceneInteraction(const std::string& script_text, bool te
     game::deactivate_objects();
     game::set_level(boost::shared_ptr<Level>());
     game::set_view(0, 0);
-    game::clear_objects();
+    game::objects().clear();
 }
 
 CutsceneInteraction::~CutsceneInteraction()
 {
-    game::clear_objects();
+    game::objects().clear();
     game::set_level(saved_level);
 }
 
 int CutsceneInteraction::update()
 {
-    if (Input::get_strike(Input::any_input) && !Input::get(Input::menu) && game::world().speech_bubbles.empty())
+    if (Input::get_strike(Input::any_input) && !Input::get(Input::menu) && game::objects().speech_bubbles.empty())
         skip_until = now() + skip_hint_ms;
     if (Input::get_strike(Input::menu))
         return 1;
@@ -82,7 +82,7 @@ void CutsceneInteraction::advance()
             step();
             return;
         }
-        if (waiting_for_speech && !game::world().speech_bubbles.empty()) {
+        if (waiting_for_speech && !game::objects().speech_bubbles.empty()) {
             ++frame_counter;
             step();
             return;
@@ -107,7 +107,7 @@ void CutsceneInteraction::step()
         a->update();
     }
     game::update_speech_bubbles();
-    if (game::world().speech_bubbles.empty())
+    if (game::objects().speech_bubbles.empty())
         waiting_for_speech = false;
 }
 

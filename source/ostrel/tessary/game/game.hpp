@@ -64,8 +64,6 @@ void set_level(boost::shared_ptr<Level> l);
 // Empties the flags of the named level; "" is the current level.
 void clear_level_flags(std::string name);
 
-// Empties both lists; the player stays.
-void clear_objects();
 // Deactivates every object of the list, in list order, as leaving the
 // level does: the flags they clear are the current level's, so that the
 // room brings back what it held when it is entered again.

@@ -39,12 +39,12 @@ int follow(int view, int p, int screen, int slack)
 
 void fix_view()
 {
-    OSTREL_ASSERT(!!session().player);
+    OSTREL_ASSERT(!!objects().player);
     OSTREL_ASSERT(!!world().level);
     // The player stays within 80 pixels of the screen's centre across and
     // 120 up and down, and the view inside the level.
-    world().view_x = follow(world().view_x, session().player->get_pixel_x(), logical_screen::width, 80);
-    world().view_y = follow(world().view_y, session().player->get_pixel_y(), logical_screen::height, 120);
+    world().view_x = follow(world().view_x, objects().player->get_pixel_x(), logical_screen::width, 80);
+    world().view_y = follow(world().view_y, objects().player->get_pixel_y(), logical_screen::height, 120);
     clamp_view();
     set_active_zone();
 }
@@ -115,7 +115,7 @@ bool is_active(const ptr<entity>& e)
 
 void fix_music()
 {
-    for (const ptr<entity>& e : session().objects) {
+    for (const ptr<entity>& e : objects().objects) {
         if (!e || is_object_dead(e))
             continue;
         if (const boost::shared_ptr<Sound> song = e->get_music()) {

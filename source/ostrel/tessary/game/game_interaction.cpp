@@ -19,7 +19,7 @@ void GameInteraction::draw(int n) const
 int GameInteraction::update()
 {
     run_stage("Exception in game::update...", game::update);
-    return !session().player || session().game_over;
+    return !game::objects().player || session().game_over;
 }
 
 namespace game {

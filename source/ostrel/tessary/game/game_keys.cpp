@@ -81,7 +81,7 @@ void read_typed_keys()
 {
     for (int key; (key = Input::read_key()) != -1;) {
         // A speech bubble takes the keys, which are lost, but for help.
-        if (!world().speech_bubbles.empty() && key != key_f1)
+        if (!objects().speech_bubbles.empty() && key != key_f1)
             continue;
         handle_key(key);
     }

@@ -25,9 +25,9 @@ void enter_level(std::string name, int entry)
     // The player's place on the screen, kept across the switch.
     int screen_x = logical_screen::centre_x;
     int screen_y = logical_screen::centre_y;
-    if (session().player) {
-        screen_x = session().player->get_pixel_x() - world().view_x;
-        screen_y = session().player->get_pixel_y() - world().view_y;
+    if (objects().player) {
+        screen_x = objects().player->get_pixel_x() - world().view_x;
+        screen_y = objects().player->get_pixel_y() - world().view_y;
     }
     if (world().level) {
         try {
@@ -67,13 +67,13 @@ void enter_level(std::string name, int entry)
         throw;
     }
     // A first level without a spawn for the entry leaves nobody to play.
-    if (!session().player) {
+    if (!objects().player) {
         log_error("No player after entering level '%s'", name);
         end();
         return;
     }
-    world().view_x = session().player->get_pixel_x() - screen_x;
-    world().view_y = session().player->get_pixel_y() - screen_y;
+    world().view_x = objects().player->get_pixel_x() - screen_x;
+    world().view_y = objects().player->get_pixel_y() - screen_y;
     fix_view();
     world().last_view_x = world().view_x;
     world().last_view_y = world().view_y;

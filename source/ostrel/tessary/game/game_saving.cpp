@@ -68,7 +68,7 @@ using namespace detail;
 
 void auto_save()
 {
-    if (!session().auto_save_allowed || !session().player || session().game_over) {
+    if (!session().auto_save_allowed || !objects().player || session().game_over) {
         log_error("Attempt to auto-save game in illegal game state");
         return;
     }

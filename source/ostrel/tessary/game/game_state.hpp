@@ -5,15 +5,14 @@
 // (state, level switching, camera, drawing, the step, saving) and by their
 // tests; the rest of the engine goes through game.hpp and world.hpp.
 
-#include <list>
 #include <set>
 #include <string>
 
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/font/formatted_text.hpp"
-#include "ostrel/tessary/game/collidable_list.hpp"
 #include "ostrel/tessary/game/entity/entity.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/util/geometry/box.hpp"
@@ -27,30 +26,12 @@ struct new_game_settings;
 
 namespace game::detail {
 
-// Makes the running game the answer to the calls of levels, objects and
-// scripts: part of the game's start-up.
-void install_services();
-
 using tile_box = ostrel::box<int, 2>;
 using tile_position = ostrel::vector<int, 2>;
 
-// What the running game holds beyond its world (game::world()): its
-// objects, its saving and the zones around the view.
+// What the running game holds beyond its world (game::world()) and its
+// objects (game::objects()): its saving and the zones around the view.
 struct game_session {
-    // Every object of the current level in ascending get_z order, the order
-    // of drawing and updating. Linked lists: an insertion during a walk
-    // leaves the walk valid.
-    std::list<ptr<entity>> objects;
-    // The list the collision queries search, in the same order: of the
-    // objects added since the last load and of the loaded ones, the
-    // collidable ones.
-    collidable_list collidable_objects;
-    // Kept after the object has left the lists; null while no game runs.
-    ptr<entity> player;
-    // Counts the times the object lists were emptied: a walk over them that
-    // runs scripts stops when it changes, its place being gone.
-    unsigned objects_generation = 0;
-
     bool game_over = false;
     bool auto_save_allowed = true;
     std::string state_snapshot;
@@ -73,24 +54,6 @@ struct game_session {
 // The one running game's session.
 game_session& session();
 
-// Calls `each` with every object of the list in order, dead ones too, each
-// held while its call runs; an object added after the current one is
-// reached. The walk ends when `each` gives false, and when a script that it
-// ran emptied the lists (the end of the game, a cutscene): what was in them
-// is not visited further.
-template <class Each>
-void walk_objects(Each each)
-{
-    game_session& s = session();
-    const unsigned generation = s.objects_generation;
-    for (auto i = s.objects.begin(); i != s.objects.end(); ++i) {
-        const ptr<entity> e = *i;
-        if (!each(e) || s.objects_generation != generation)
-            return;
-    }
-}
-
-bool is_object_dead(const ptr<entity>& e);
 // Whether the player is alive in the object list. A cutscene takes her out
 // of it; a game without her there is neither saved nor snapshot, since it
 // would load with nobody to play.
@@ -101,8 +64,6 @@ bool is_player(const entity& e);
 // Counts the door timers down; a door that closes plays its closing sound
 // through the level.
 void update_door_states();
-// Takes the dead objects out of both lists, keeping the others' order.
-void remove_dead_objects();
 
 // Moves the view after the player, keeps it inside the level and moves the
 // active zones; needs a player and a level.

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "ostrel/tessary/display/logical_screen.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 
 namespace ostrel::tessary::game::detail {
@@ -116,8 +116,8 @@ partial_game_state read_partial_game_state(deserializer& d)
 void make_current(partial_game_state&& state)
 {
     // Emptied first: a walk over the old list learns that it ended.
-    clear_objects();
-    session().objects = std::move(state.objects);
+    objects().clear();
+    objects().objects = std::move(state.objects);
     world().frame = state.frame;
     world().view_x = state.view_x;
     world().view_y = state.view_y;
@@ -130,10 +130,10 @@ void make_current(partial_game_state&& state)
     world().mhp = state.mhp;
     world().mp = state.mp;
     world().mmp = state.mmp;
-    for (const ptr<entity>& e : session().objects)
+    for (const ptr<entity>& e : objects().objects)
         if (e->is_collidable())
-            session().collidable_objects.push_back(e);
-    session().player = std::move(state.player);
+            objects().collidable_objects.push_back(e);
+    objects().player = std::move(state.player);
     session().active_tiles = std::move(state.active_tiles);
     world().overlay_text = std::move(state.overlay_text);
     world().overlay_text_ticks = state.overlay_text_ticks;
@@ -143,7 +143,7 @@ void make_current(partial_game_state&& state)
         world().formatted_overlay_text.reset(state.overlay_layout.release());
     world().area_name = std::move(state.area_name);
     session().mini_maps = std::move(state.mini_maps);
-    world().speech_bubbles = std::move(state.speech_bubbles);
+    objects().speech_bubbles = std::move(state.speech_bubbles);
     set_level(std::move(state.level));
     // A view far outside the level (a damaged file) would overflow the
     // drawing's arithmetic; the camera keeps it inside the level anyway.
@@ -160,11 +160,11 @@ void make_current(partial_game_state&& state)
 
 void save_partial_game_state(serializer& s)
 {
-    s << session().objects << world().frame << world().view_x << world().view_y << get_inventory() << world().level_name << world().level_flags << world().game_vars;
+    s << objects().objects << world().frame << world().view_x << world().view_y << get_inventory() << world().level_name << world().level_flags << world().game_vars;
     for (const int timer : world().door_states)
         s << timer;
-    s << world().hp << world().mhp << world().mp << world().mmp << session().player << session().active_tiles << world().overlay_text << world().overlay_text_ticks << world().area_name
-      << session().mini_maps << world().speech_bubbles;
+    s << world().hp << world().mhp << world().mp << world().mmp << objects().player << session().active_tiles << world().overlay_text << world().overlay_text_ticks << world().area_name
+      << session().mini_maps << objects().speech_bubbles;
 }
 
 void load_partial_game_state(deserializer& d)

@@ -3,10 +3,10 @@
 #include <typeinfo>
 #include <utility>
 
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game_menus.hpp"
 #include "ostrel/tessary/game/game_stage.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/util/step_count.hpp"
 
@@ -53,10 +53,10 @@ void step_object(const ptr<entity>& e)
 void update_objects()
 {
     if (var("player_phase")) {
-        update_entity(session().player);
+        update_entity(objects().player);
         return;
     }
-    const std::size_t most_reached = session().objects.size() + max_objects_added_per_step;
+    const std::size_t most_reached = objects().objects.size() + max_objects_added_per_step;
     std::size_t reached = 0;
     walk_objects([&](const ptr<entity>& e) {
         if (reached++ == most_reached) {
@@ -132,7 +132,7 @@ void update()
         log_error("Exception while updating door states...");
     }
     run_stage("Exception in preupdate...", [] {
-        for (const ptr<entity>& e : session().objects)
+        for (const ptr<entity>& e : objects().objects)
             if (!is_object_dead(e))
                 e->preupdate();
     });
@@ -157,7 +157,7 @@ void update()
         run_stage("Exception saving game snapshot...", do_save_state_snapshot);
         world().snapshot_requested = false;
     }
-    if (world().hp != 0 && world().speech_bubbles.empty())
+    if (world().hp != 0 && objects().speech_bubbles.empty())
         open_requested_menus();
     read_typed_keys();
     if (world().hp == 0 && Input::get_strike(Input::any_input))

@@ -249,7 +249,7 @@ TEST_F(cutscene_screen, a_script_waiting_for_speech_reads_on_once_a_step_ends_wi
         bool open_after_last_step = true;
         while (update(scene) == 0 && ++updates < 1000) {
             EXPECT_TRUE(scene.get_text_lines().empty()) << "update " << updates;
-            open_after_last_step = !game::world().speech_bubbles.empty();
+            open_after_last_step = !game::objects().speech_bubbles.empty();
             if (open_after_last_step && updates > 1) {
                 EXPECT_TRUE(scene.is_waiting_for_speech()) << "update " << updates;
             }
@@ -277,21 +277,21 @@ TEST_F(cutscene_screen, speak_closes_every_balloon_then_opens_one_per_actor_of_t
                               "speak * ff [centre]\nspeak nobody ff [x]\nadvance 1\n",
                               false);
     update(scene);
-    EXPECT_EQ(game::world().speech_bubbles.size(), 2u);
+    EXPECT_EQ(game::objects().speech_bubbles.size(), 2u);
     update(scene);
     // The speaker died: its balloon is dropped.
-    EXPECT_EQ(game::world().speech_bubbles.size(), 0u);
+    EXPECT_EQ(game::objects().speech_bubbles.size(), 0u);
     EXPECT_EQ(logged_lines([&] { update(scene); }), lines{});
-    EXPECT_EQ(game::world().speech_bubbles.size(), 0u);
+    EXPECT_EQ(game::objects().speech_bubbles.size(), 0u);
     EXPECT_EQ(logged_lines([&] { update(scene); }), lines{"Entity identifier not found: 'nobody'"});
-    EXPECT_EQ(game::world().speech_bubbles.size(), 0u);
+    EXPECT_EQ(game::objects().speech_bubbles.size(), 0u);
 }
 
 TEST_F(cutscene_screen, a_balloon_points_from_its_actors_hot_spot)
 {
     CutsceneInteraction scene("create a 0 0 actors 0\nset_hot_spot a 16 -4\nspeak a ff [Hi]\n", false);
     update(scene);
-    ASSERT_EQ(game::world().speech_bubbles.size(), 1u);
+    ASSERT_EQ(game::objects().speech_bubbles.size(), 1u);
     // The same balloon opened by hand for the same speaker and offset.
     const speech_bubble expected(scene.first("a"), 16, -4, "Hi", 0xff, true, ptr<entity>(), 0, {});
     scene.next();
@@ -299,7 +299,7 @@ TEST_F(cutscene_screen, a_balloon_points_from_its_actors_hot_spot)
     expected.draw(game::view{0, 0, 0, 0});
     const auto wanted = lantrix_test::screen_area(0, 0, 640, 240);
     display::draw_bar(0, 0, 640, 480, 0x123456);
-    game::world().speech_bubbles.front()->draw(game::view{0, 0, 0, 0});
+    game::objects().speech_bubbles.front()->draw(game::view{0, 0, 0, 0});
     EXPECT_EQ(lantrix_test::screen_area(0, 0, 640, 240), wanted);
 }
 
@@ -393,7 +393,7 @@ TEST_F(cutscene_screen, no_hint_while_the_menu_input_is_held_or_a_balloon_is_ope
         EXPECT_FALSE(hint_shown(scene));
         update(scene, {-left});
     }
-    game::world().speech_bubbles.clear();
+    game::objects().speech_bubbles.clear();
     {
         CutsceneInteraction scene("advance 1000\n", true);
         update(scene);
@@ -426,7 +426,7 @@ TEST_F(cutscene_screen, the_menu_input_ends_the_scene_in_that_step)
         EXPECT_EQ(update(scene, {menu_key}), 1);
         EXPECT_EQ(scene.get_frame_counter(), frames);
         update(scene, {-menu_key});
-        game::world().speech_bubbles.clear();
+        game::objects().speech_bubbles.clear();
     }
 }
 

@@ -32,7 +32,7 @@ protected:
         before = get_level(area + "_before/porch");
         game::set_level(before);
         game::add_object(lantrix_test::make_entity(0, 0));
-        game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+        game::objects().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
             new speech_bubble(ptr<entity>(), 0, 0, "left open", 0xFFFFFF, false, ptr<entity>(), 0, {})));
         // The first reading is the scene's own as it is made, the second the
         // screen loop's as it starts.
@@ -40,7 +40,7 @@ protected:
             if (++readings != 2)
                 return;
             during.auto_save_allowed = game::detail::session().auto_save_allowed;
-            during.balloons = game::world().speech_bubbles.size();
+            during.balloons = game::objects().speech_bubbles.size();
             during.objects = game::get_objects().size();
             during.level = static_cast<bool>(game::get_level());
         };
@@ -63,9 +63,9 @@ protected:
     void expect_stage_cleared_and_level_restored() const
     {
         EXPECT_TRUE(game::get_objects().empty());
-        EXPECT_TRUE(game::detail::session().objects.empty());
+        EXPECT_TRUE(game::objects().objects.empty());
         EXPECT_EQ(game::get_level(), before);
-        EXPECT_TRUE(game::world().speech_bubbles.empty());
+        EXPECT_TRUE(game::objects().speech_bubbles.empty());
     }
 
     lantrix_test::ticking_platform clock;
@@ -93,7 +93,7 @@ TEST_F(playing, an_error_in_the_scene_passes_on_with_the_balloons_closed_and_aut
     const std::string name = add_scene("create a 0 0 actors 0\nspeak a ff [Hi]\nadvance 100\n");
     // Fails once the balloon is open, as a command of the scene may.
     clock.on_tick = [](std::uint32_t) {
-        if (!game::world().speech_bubbles.empty())
+        if (!game::objects().speech_bubbles.empty())
             throw std::runtime_error("the scene failed");
     };
     EXPECT_THROW(play_cutscene(name, false), std::runtime_error);
@@ -105,7 +105,7 @@ TEST_F(playing, a_scene_missing_from_the_archives_passes_on_before_the_stage_is_
 {
     EXPECT_THROW(play_cutscene("no_such_scene", false), ostrel::file_not_found);
     EXPECT_FALSE(game::detail::session().auto_save_allowed);
-    EXPECT_TRUE(game::world().speech_bubbles.empty());
+    EXPECT_TRUE(game::objects().speech_bubbles.empty());
     EXPECT_EQ(game::get_objects().size(), 1u);
     EXPECT_EQ(game::get_level(), before);
 }

@@ -12,7 +12,8 @@
 
 #include "game_level_fixtures.hpp"
 #include "ostrel/tessary/game/cutscene_interaction.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/interaction/screen_platform.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "support/add_once.hpp"
@@ -72,7 +73,7 @@ protected:
 
     void TearDown() override
     {
-        ostrel::tessary::game::world().speech_bubbles.clear();
+        ostrel::tessary::game::objects().speech_bubbles.clear();
         lantrix_test::reset_game();
         ostrel::tessary::set_screen_platform(&platform);
         tiled_window_fixture::TearDown();

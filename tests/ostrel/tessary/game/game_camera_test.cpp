@@ -37,7 +37,7 @@ protected:
                                      "on map_code 0x05: $c05 = $c05 + 1\n"
                                      "room wide:\n    layer camera_wide primary\n    music castle\n"
                                      "room narrow:\n    layer camera_narrow primary\n");
-        game::detail::session().player = player;
+        game::objects().player = player;
     }
 
     // Places the player at a pixel position.

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(level_switch, places_the_new_player_at_the_old_players_screen_position)
 {
-    game::detail::session().player = make_entity(620, 340);
+    game::objects().player = make_entity(620, 340);
     game::set_view(300, 100);
     game::enter_level(name("hall"), 2);
     const ptr<entity> player = game::get_player();
@@ -128,7 +128,7 @@ TEST_F(level_switch, retires_the_old_objects_and_clears_their_flags_in_the_old_l
     game::world().level_name = name("tower");
     EXPECT_FALSE(game::get_level_flag(40));
     // Still listed until the step removes the dead.
-    EXPECT_EQ(game::detail::session().objects.size(), 3u);
+    EXPECT_EQ(game::objects().objects.size(), 3u);
     EXPECT_EQ(game::get_objects().size(), 1u);
 }
 

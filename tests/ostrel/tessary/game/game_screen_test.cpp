@@ -12,12 +12,12 @@
 #include "game_thing_fixtures.hpp"
 #include "ostrel/tessary/base/quit_exception.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/input_bindings.hpp"
 #include "ostrel/tessary/interaction/screen_display.hpp"
 #include "ostrel/tessary/interaction/window_script.hpp"
@@ -265,7 +265,7 @@ TEST_F(game_screen, while_a_bubble_is_open_keys_are_lost_but_f1)
     play(std::vector<scripted_input>{
              {unbound,
               [] {
-                  game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(new speech_bubble(
+                  game::objects().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(new speech_bubble(
                       game::get_player(), 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
               }},
              {unbound, [] { EXPECT_EQ(state::session().help_overlay_ticks, 0); }},
@@ -273,7 +273,7 @@ TEST_F(game_screen, while_a_bubble_is_open_keys_are_lost_but_f1)
              {escape, [&] { frame_under_help = game::world().frame; }},
              {f1, [&] { frame_under_help = game::world().frame; }},
              {unbound, [&] { EXPECT_EQ(game::world().frame, frame_under_help) << "the game waits under the help"; }},
-             {escape, [] { game::world().speech_bubbles.clear(); }},
+             {escape, [] { game::objects().speech_bubbles.clear(); }},
          }
          + save_and_quit());
 }

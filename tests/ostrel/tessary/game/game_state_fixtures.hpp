@@ -4,47 +4,17 @@
 #include <string>
 #include <vector>
 
-#include <boost/shared_ptr.hpp>
 #include <gtest/gtest.h>
 
-#include "ostrel/tessary/game/entity/entity.hpp"
+#include "ostrel/tessary/game/entity/fresh_world.hpp"
+#include "ostrel/tessary/game/entity/test_entity.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
-#include "ostrel/tessary/sound/sound.hpp"
+#include "support/addresses.hpp"
 
 namespace lantrix_test {
-
-// A level object whose z, box and switches a test sets; it draws nothing
-// and counts its calls.
-class test_entity : public ostrel::tessary::entity {
-public:
-    test_entity(int x, int y, int z = 16, int width = 32, int height = 32)
-        : entity(x, y, -1), z(z), width(width), height(height)
-    {
-    }
-
-    void draw_subpixel(const ostrel::tessary::game::view&, int, int) const override {}
-    int get_z() const override { return z; }
-    int get_width() const override { return width; }
-    int get_height() const override { return height; }
-    bool is_collidable() const override { return collidable; }
-    bool is_always_active() const override { return always_active; }
-    boost::shared_ptr<ostrel::tessary::Sound> get_music() const override { return music; }
-
-    int z;
-    int width;
-    int height;
-    bool collidable = true;
-    bool always_active = false;
-    boost::shared_ptr<ostrel::tessary::Sound> music;
-};
-
-inline ostrel::tessary::ptr<test_entity> make_entity(int x, int y, int z = 16, int width = 32, int height = 32)
-{
-    return ostrel::tessary::ptr<test_entity>(new test_entity(x, y, z, width, height));
-}
 
 // The game as at program start, as far as one test can tell.
 inline void reset_game()
@@ -54,26 +24,10 @@ inline void reset_game()
     detail::session().game_over = false;
     // A cutscene that fails while no game runs leaves auto-saving off.
     detail::session().auto_save_allowed = true;
-    world().level.reset();
-    world().level_map = nullptr;
-    world().level_name.clear();
-    world().level_flags.clear();
-    world().game_vars.clear();
-    world().door_states.fill(0);
-    world().new_level.clear();
-    world().new_entry = 0;
-    world().snapshot_requested = false;
-    world().frame = 0;
     detail::clear_active_zone();
-    world().overlay_text_ticks = 0;
     detail::session().help_overlay_ticks = 0;
-    world().formatted_overlay_text.reset();
-    world().overlay_text.clear();
-    world().area_name.clear();
     detail::session().mini_maps = ostrel::tessary::mini_map_data();
-    world().view_x = world().view_y = world().last_view_x = world().last_view_y = 0;
-    world().hp = world().mhp = world().mp = world().mmp = 0;
-    detail::session().mini_maps = ostrel::tessary::mini_map_data();
+    reset_world();
 }
 
 // Starts and ends every test with a fresh game.
@@ -82,16 +36,6 @@ protected:
     void SetUp() override { reset_game(); }
     void TearDown() override { reset_game(); }
 };
-
-// The handles in order, as the addresses of the objects.
-template <typename List>
-std::vector<const void*> addresses(const List& list)
-{
-    std::vector<const void*> result;
-    for (const auto& e : list)
-        result.push_back(e.get());
-    return result;
-}
 
 }
 

@@ -26,8 +26,8 @@ TEST_F(game_objects, equal_z_keeps_the_order_of_adding_and_a_lower_z_goes_first)
         game::add_object(e);
     const objects_list expected = {lower.get(), first.get(), second.get(), higher.get()};
     EXPECT_EQ(addresses(game::get_objects()), expected);
-    EXPECT_EQ(addresses(game::detail::session().objects), expected);
-    EXPECT_EQ(addresses(game::detail::session().collidable_objects), expected);
+    EXPECT_EQ(addresses(game::objects().objects), expected);
+    EXPECT_EQ(addresses(game::objects().collidable_objects), expected);
 }
 
 TEST_F(game_objects, z_is_read_when_added_and_the_lists_are_never_sorted_again)
@@ -53,7 +53,7 @@ TEST_F(game_objects, a_copy_without_the_dead_objects_that_later_changes_leave_al
     const std::vector<ptr<entity>> copy = game::get_objects();
     game::add_object(make_entity(0, 0));
     EXPECT_EQ(addresses(copy), (objects_list{alive.get()}));
-    EXPECT_EQ(game::detail::session().objects.size(), 3u);
+    EXPECT_EQ(game::objects().objects.size(), 3u);
 }
 
 TEST_F(game_objects, dead_objects_leave_both_lists_and_the_others_keep_their_order)
@@ -64,9 +64,9 @@ TEST_F(game_objects, dead_objects_leave_both_lists_and_the_others_keep_their_ord
     for (const auto& e : {a, b, c})
         game::add_object(e);
     b->alive = false;
-    game::detail::remove_dead_objects();
-    EXPECT_EQ(addresses(game::detail::session().objects), (objects_list{a.get(), c.get()}));
-    EXPECT_EQ(addresses(game::detail::session().collidable_objects), (objects_list{a.get(), c.get()}));
+    game::remove_dead_objects();
+    EXPECT_EQ(addresses(game::objects().objects), (objects_list{a.get(), c.get()}));
+    EXPECT_EQ(addresses(game::objects().collidable_objects), (objects_list{a.get(), c.get()}));
     // The lists held the only other handles.
     EXPECT_EQ(b->get_ref_count(), 1);
 }
@@ -74,14 +74,14 @@ TEST_F(game_objects, dead_objects_leave_both_lists_and_the_others_keep_their_ord
 TEST_F(game_objects, ending_the_game_empties_the_lists_and_releases_the_player_but_keeps_the_level)
 {
     game::world().level_name = "keep/hall";
-    game::detail::session().player = make_entity(0, 0);
-    game::add_object(game::detail::session().player);
+    game::objects().player = make_entity(0, 0);
+    game::add_object(game::objects().player);
     game::detail::session().state_snapshot = "snapshot";
     EXPECT_TRUE(game::is_running());
     game::end();
     EXPECT_FALSE(game::get_player());
     EXPECT_TRUE(game::get_objects().empty());
-    EXPECT_TRUE(game::detail::session().collidable_objects.empty());
+    EXPECT_TRUE(game::objects().collidable_objects.empty());
     EXPECT_FALSE(game::is_running());
     EXPECT_TRUE(game::detail::session().state_snapshot.empty());
     EXPECT_EQ(game::world().level_name, "keep/hall");
@@ -89,11 +89,11 @@ TEST_F(game_objects, ending_the_game_empties_the_lists_and_releases_the_player_b
 
 TEST_F(game_objects, clearing_the_objects_keeps_the_player)
 {
-    game::detail::session().player = make_entity(0, 0);
-    game::add_object(game::detail::session().player);
-    game::clear_objects();
-    EXPECT_TRUE(game::detail::session().objects.empty());
-    EXPECT_TRUE(game::detail::session().collidable_objects.empty());
+    game::objects().player = make_entity(0, 0);
+    game::add_object(game::objects().player);
+    game::objects().clear();
+    EXPECT_TRUE(game::objects().objects.empty());
+    EXPECT_TRUE(game::objects().collidable_objects.empty());
     EXPECT_TRUE(game::get_player());
 }
 
@@ -158,7 +158,7 @@ TEST_F(collision_queries, list_order_without_dead_objects_nor_objects_that_do_no
         game::add_object(e);
     dead->alive = false;
     EXPECT_EQ(addresses(game::get_collidable_objects_in(90, 90, 95, 95)), (objects_list{back.get(), front.get()}));
-    EXPECT_EQ(addresses(game::detail::session().collidable_objects), (objects_list{back.get(), dead.get(), front.get()}));
+    EXPECT_EQ(addresses(game::objects().collidable_objects), (objects_list{back.get(), dead.get(), front.get()}));
     EXPECT_EQ(game::get_objects().size(), 3u);
 }
 

@@ -173,7 +173,7 @@ TEST_F(game_step, updates_in_list_order_and_deactivates_what_lies_outside_the_ou
     EXPECT_FALSE(leaving->alive);
     EXPECT_TRUE(inside->alive);
     EXPECT_TRUE(far_but_always->alive);
-    EXPECT_EQ(lantrix_test::addresses(state::session().objects),
+    EXPECT_EQ(lantrix_test::addresses(game::objects().objects),
               (std::vector<const void*>{game::get_player().get(), inside.get(), far_but_always.get()}));
     EXPECT_EQ(game::world().frame, 1);
 }
@@ -290,7 +290,7 @@ TEST_F(game_step, objects_that_each_add_the_next_end_the_walk_at_a_bound_and_wai
     const int made_in_first_step = made;
     EXPECT_EQ(logged_lines([] { game::update(); }), lines{}) << "logged once";
     EXPECT_GT(made, made_in_first_step);
-    game::clear_objects();
+    game::objects().clear();
 }
 
 TEST_F(game_step, lists_emptied_and_filled_again_during_the_updates_end_the_walk)
@@ -298,7 +298,7 @@ TEST_F(game_step, lists_emptied_and_filled_again_during_the_updates_end_the_walk
     ptr<game_thing> newcomer;
     const auto clearer = add("clearer", 300, 300, 10);
     clearer->on_update = [&](game_thing&) {
-        game::clear_objects();
+        game::objects().clear();
         newcomer = add("newcomer", 300, 300, 30);
     };
     const auto later = add("later", 300, 300, 20);

@@ -13,10 +13,10 @@
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/held_keys.hpp"
 
@@ -37,7 +37,7 @@ protected:
         lantrix_test::add_area(area, "room hall:\n    layer few_items_room primary\n");
         game::set_player_class(game::default_player_class());
         game::get_inventory() = Inventory();
-        game::world().speech_bubbles.clear();
+        game::objects().speech_bubbles.clear();
         game::world().hp = game::world().mhp = 10;
         game::world().mp = game::world().mmp = 10;
         game::enter_level(area + "/hall", 1);

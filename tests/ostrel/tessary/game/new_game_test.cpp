@@ -6,6 +6,7 @@
 
 #include "game_thing_fixtures.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_script.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
@@ -13,7 +14,6 @@
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/new_game_settings.hpp"
 #include "ostrel/tessary/game/savegame_name.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -147,9 +147,9 @@ TEST_F(new_game, ending_a_game_clears_its_bubbles_overlay_text_and_area_name)
     begin(1, 0, entering_handler());
     game::set_overlay_text("Hello", 50);
     game::set_area_name("Things");
-    game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>());
+    game::objects().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>());
     game::end();
-    EXPECT_TRUE(game::world().speech_bubbles.empty());
+    EXPECT_TRUE(game::objects().speech_bubbles.empty());
     EXPECT_TRUE(game::world().overlay_text.empty());
     EXPECT_FALSE(game::world().formatted_overlay_text);
     EXPECT_EQ(game::world().overlay_text_ticks, 0);

@@ -11,6 +11,7 @@
 #include "game_thing_fixtures.hpp"
 #include "mini_map/mini_map_fixtures.hpp"
 #include "ostrel/tessary/base/user_dir.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/game_state_stream.hpp"
@@ -19,7 +20,6 @@
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/game/savegame_file.hpp"
 #include "ostrel/tessary/game/savegame_name.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "support/stream_bytes.hpp"
@@ -93,7 +93,7 @@ protected:
         game::set_level(get_level(room("tower")));
         game::world().level_name = room("tower");
         hero = ptr<game_hero>(new game_hero(16, 32, 2));
-        state::session().player = hero;
+        game::objects().player = hero;
         game::add_object(hero);
         thing = make_thing(40, 48, 20);
         game::add_object(thing);
@@ -143,7 +143,7 @@ const std::string hero_record = str("test_game_hero") + bytes("80 01 80 02 7F 02
 
 TEST_F(saved_game, the_file_holds_the_length_and_every_field_in_order)
 {
-    game::clear_objects();
+    game::objects().clear();
     game::add_object(hero);
     game::world().frame = 5;
     fill_inventory();
@@ -212,8 +212,8 @@ TEST_F(saved_game, loading_rebuilds_what_is_not_saved)
     game::world().last_view_x = 500;
     ASSERT_TRUE(state::load_game(name));
     EXPECT_EQ(game::get_level(), get_level(room("tower")));
-    EXPECT_EQ(state::session().objects.size(), 2u);
-    EXPECT_EQ(state::session().collidable_objects.size(), 1u) << "only what collides";
+    EXPECT_EQ(game::objects().objects.size(), 2u);
+    EXPECT_EQ(game::objects().collidable_objects.size(), 1u) << "only what collides";
     EXPECT_EQ(game::world().view_x, 0) << "kept inside the one-screen tower";
     EXPECT_EQ(game::world().last_view_x, 0);
     EXPECT_TRUE(game::world().new_level.empty());
@@ -333,7 +333,7 @@ TEST_F(saved_game, auto_saving_is_refused_without_a_game_to_save)
         void (*set_up)();
     } rows[] = {
         {"auto-saving off", [] { game::disable_auto_save(); }},
-        {"no player", [] { state::session().player = nullptr; }},
+        {"no player", [] { game::objects().player = nullptr; }},
         {"game over", [] { state::session().game_over = true; }},
     };
     for (const auto& r : rows) {
@@ -342,7 +342,7 @@ TEST_F(saved_game, auto_saving_is_refused_without_a_game_to_save)
             << r.what;
         EXPECT_FALSE(boost::filesystem::exists(saved_file())) << r.what;
         game::enable_auto_save();
-        state::session().player = hero;
+        game::objects().player = hero;
         state::session().game_over = false;
     }
 }
@@ -420,7 +420,7 @@ TEST_F(saved_game, damage_after_the_header_ends_the_game_with_a_line_in_the_log)
         EXPECT_FALSE(game::is_running()) << r.what;
         EXPECT_TRUE(state::session().game_over) << r.what;
         EXPECT_TRUE(state::session().state_snapshot.empty()) << r.what;
-        state::session().player = hero;
+        game::objects().player = hero;
         state::session().game_over = false;
     }
 }
@@ -504,13 +504,13 @@ std::string old_partial_state(int version)
 {
     std::string written;
     serializer s(written, "any");
-    s << state::session().objects << game::world().frame << game::world().view_x << game::world().view_y << game::get_inventory() << game::world().level_name << game::world().level_flags
+    s << game::objects().objects << game::world().frame << game::world().view_x << game::world().view_y << game::get_inventory() << game::world().level_name << game::world().level_flags
       << game::world().game_vars;
     for (const int timer : game::world().door_states)
         s << timer;
     s << game::world().hp << game::world().mhp << game::world().mp << game::world().mmp;
     if (version >= 8)
-        s << state::session().player;
+        s << game::objects().player;
     if (version >= 13)
         s << state::session().active_tiles;
     if (version >= 17)
@@ -520,7 +520,7 @@ std::string old_partial_state(int version)
     if (version >= 19)
         s << game::detail::session().mini_maps;
     if (version >= 20)
-        s << game::world().speech_bubbles;
+        s << game::objects().speech_bubbles;
     return written.substr(header("any").size());
 }
 
@@ -543,7 +543,7 @@ TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
     state::session().active_tiles = {ostrel::vec(2, 3)};
     game::world().area_name = "Area";
     game::detail::session().mini_maps.set_room("m", 1);
-    game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+    game::objects().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
         new speech_bubble(hero, 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
     const struct {
         int version;
@@ -578,15 +578,15 @@ TEST_F(saved_game, older_streams_give_the_fields_they_lack_their_defaults)
             }
             EXPECT_EQ(game::world().area_name, r.area ? "Area" : "");
             EXPECT_EQ(game::detail::session().mini_maps.current_map, r.mini_maps ? "m" : "");
-            EXPECT_EQ(game::world().speech_bubbles.size(), r.bubbles ? 1u : 0u);
+            EXPECT_EQ(game::objects().speech_bubbles.size(), r.bubbles ? 1u : 0u);
         }
         // Back to the state that wrote the files, in the objects loaded.
-        state::session().player = state::session().objects.front();
+        game::objects().player = game::objects().objects.front();
         state::session().active_tiles = {ostrel::vec(2, 3)};
         game::world().area_name = "Area";
         game::detail::session().mini_maps.set_room("m", 1);
-        if (game::world().speech_bubbles.empty())
-            game::world().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+        if (game::objects().speech_bubbles.empty())
+            game::objects().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
                 new speech_bubble(hero, 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
     }
 }

@@ -117,7 +117,7 @@ TEST_F(script_built_ins_over_the_game, a_created_item_lies_in_the_game_with_its_
     EXPECT_EQ(std::vector<int>({pickup.x / 8, pickup.y / 8, pickup.count, pickup.vx, pickup.vy}),
               std::vector<int>({40, 50, 5, 3, -4}));
     EXPECT_TRUE(game::get_level_flag(7));
-    game::clear_objects();
+    game::objects().clear();
     run_game_script("create_item(1, 2, -1, \"GOLD_COIN\")\n");
     const InventoryObject& plain = only_object_as<InventoryObject>();
     EXPECT_EQ(std::vector<int>({plain.count, plain.vx, plain.vy}), std::vector<int>({1, 0, 0}));
@@ -144,7 +144,7 @@ TEST_F(script_built_ins_over_the_game, created_monsters_receive_their_init_value
     EXPECT_EQ(made.to_object_ptr().get(), &only_object_as<Monster>());
     EXPECT_EQ(only_object_as<Monster>().x / 8, 10);
     EXPECT_TRUE(game::world().level_flags["keep/hall"].empty());
-    game::clear_objects();
+    game::objects().clear();
     EXPECT_EQ(logged_lines([&] { run_game_script("create_monster_with_id(10, 20, 3, \"" + type + "\")\n"); }),
               lines{"init 0"});
     EXPECT_EQ(only_object_as<Monster>().y / 8, 20);

@@ -50,9 +50,9 @@ TEST_F(script_built_ins, arithmetic)
 
 TEST_F(script_built_ins, min_and_max_let_no_object_win)
 {
-    game::detail::session().player = make_entity(0, 0);
-    EXPECT_EQ(run_game_script("return min(player(), 1)\n").to_object_ptr(), game::detail::session().player);
-    EXPECT_EQ(run_game_script("return max(player(), 1)\n").to_object_ptr(), game::detail::session().player);
+    game::objects().player = make_entity(0, 0);
+    EXPECT_EQ(run_game_script("return min(player(), 1)\n").to_object_ptr(), game::objects().player);
+    EXPECT_EQ(run_game_script("return max(player(), 1)\n").to_object_ptr(), game::objects().player);
     EXPECT_EQ(run_game_script("return max(1, player(), 5)\n").to_int(), 5);
 }
 
@@ -101,7 +101,7 @@ TEST_F(script_built_ins, saving_the_game_state_refills_life_and_mana_and_asks_fo
 
 TEST_F(script_built_ins, ending_the_game)
 {
-    game::detail::session().player = make_entity(0, 0);
+    game::objects().player = make_entity(0, 0);
     run_game_script("end_game()\n");
     EXPECT_FALSE(game::is_running());
 }

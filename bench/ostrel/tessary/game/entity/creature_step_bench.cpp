@@ -61,13 +61,11 @@ public:
     // particles thrown over the room.
     void populate(int particles)
     {
-        game::clear_objects();
-        game.collidables.clear();
+        game::objects().clear();
         for (int i = 0; i < 50; ++i) {
             const ptr<bench_creature> c(new bench_creature(48 + 24 * i, 12 * 32 - 16, 32));
             c->radiance = 1 << 30;
             game::add_object(c);
-            game.collidables.push_back(c);
         }
         for (int i = 0; i < particles; ++i)
             game::add_object(create_particle("spark", 40 + i % 1200, 40 + i % 300, i % 61 - 30, i % 23 - 11, nullptr));
@@ -90,16 +88,15 @@ BENCHMARK(creature_and_particle_step)->Arg(500)->Arg(2000)->Unit(benchmark::kMil
 
 void burst_of_256_pixels(benchmark::State& state)
 {
-    room& r = the_room();
-    r.game.collidables.clear();
+    the_room();
     for (auto _ : state) {
         state.PauseTiming();
-        game::clear_objects();
+        game::objects().clear();
         const ptr<bench_creature> c(new bench_creature(320, 200, 256));
         state.ResumeTiming();
         c->take_lethal_hit(3);
     }
-    game::clear_objects();
+    game::objects().clear();
     state.counters["budget_ms"] = 20.0;
 }
 BENCHMARK(burst_of_256_pixels)->Unit(benchmark::kMillisecond);

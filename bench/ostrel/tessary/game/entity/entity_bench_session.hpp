@@ -10,7 +10,6 @@
 #include "ostrel/tessary/base/user_dir.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/level/recording_game.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lantrix_bench {
@@ -33,23 +32,21 @@ inline void step_every_object(benchmark::State& state)
 {
     for (auto _ : state) {
         ++ostrel::tessary::game::world().frame;
-        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::session().objects)
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::objects().objects)
             e->update();
     }
-    ostrel::tessary::game::clear_objects();
+    ostrel::tessary::game::objects().clear();
     state.counters["budget_ms"] = 20.0;
 }
 
 // What an entity benchmark needs before it builds its room: a user folder
 // of its own, the SDL owner under which tile sets and maps stay loaded (on
-// the dummy video driver), and the recorded game that answers the
-// entities' calls. Made once per program.
+// the dummy video driver). Made once per program.
 class entity_bench_session {
 public:
     lantrix_test::temp_folder user_dir;
     const bool prepared = prepare(user_dir);
     ostrel::tessary::sdl_system sdl;
-    lantrix_test::recording_game game;
 
 private:
     static bool prepare(const lantrix_test::temp_folder& folder)

@@ -14,9 +14,9 @@
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
-#include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 
 namespace {
 
@@ -46,8 +46,7 @@ public:
     {
         game::world().level = get_level(name + "/r");
         game::world().level_map = game::world().level->primary_map;
-        game::clear_objects();
-        game.collidables.clear();
+        game::objects().clear();
     }
 
 private:
@@ -79,7 +78,6 @@ void missiles_among_monsters(benchmark::State& state)
     for (int i = 0; i < 100; ++i) {
         const ptr<entity> m = create_monster(40 + 19 * i, 12 * 32 - 16 - 32 * (i % 3), "bench_target", value(0));
         game::add_object(m);
-        r.game.collidables.push_back(m);
     }
     for (int n = 0; n < 300; ++n)
         launch(n);
@@ -87,7 +85,7 @@ void missiles_among_monsters(benchmark::State& state)
     for (auto _ : state) {
         ++game::world().frame;
         int ended = 0;
-        for (const ptr<entity>& e : game::detail::session().objects) {
+        for (const ptr<entity>& e : game::objects().objects) {
             if (!dynamic_cast<Missile*>(e.get()))
                 continue;
             e->preupdate();
@@ -95,12 +93,11 @@ void missiles_among_monsters(benchmark::State& state)
             if (!e->alive)
                 ++ended;
         }
-        game::detail::remove_dead_objects();
+        game::remove_dead_objects();
         for (int i = 0; i < ended; ++i)
             launch(launched++);
     }
-    game::clear_objects();
-    r.game.collidables.clear();
+    game::objects().clear();
 }
 BENCHMARK(missiles_among_monsters)->Unit(benchmark::kMicrosecond);
 
@@ -111,11 +108,9 @@ void fire_beam_in_an_open_room(benchmark::State& state)
     game::world().hp = game::world().mhp = 20;
     const ptr<Player> her(new Player(1000, 12 * 32 - 48, 2));
     game::add_object(her);
-    r.game.collidables.push_back(her);
     for (int i = 0; i < 20; ++i) {
         const ptr<entity> m = create_monster(1100 + 40 * i, 12 * 32 - 16, "bench_target", value(0));
         game::add_object(m);
-        r.game.collidables.push_back(m);
     }
     her->spell = 5;
     for (auto _ : state) {
@@ -126,8 +121,7 @@ void fire_beam_in_an_open_room(benchmark::State& state)
         her->update();
     }
     benchmark::DoNotOptimize(her->beam_length);
-    game::clear_objects();
-    r.game.collidables.clear();
+    game::objects().clear();
 }
 BENCHMARK(fire_beam_in_an_open_room)->Unit(benchmark::kMicrosecond);
 

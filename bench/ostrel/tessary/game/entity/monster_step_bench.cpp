@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "entity_bench_session.hpp"
+#include "ostrel/tessary/game/entity/collidable_objects.hpp"
 #include "ostrel/tessary/game/entity/fire_attack.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
@@ -81,18 +82,16 @@ public:
                                       {"monsters/watcher.txt", watcher_type}});
         game::world().level = get_level("monster_bench/r");
         game::world().level_map = game::world().level->primary_map;
-        game::detail::session().player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
+        game::objects().player = ptr<entity>(new lantrix_test::target_entity(1000, 12 * 32 - 16, 1));
     }
 
     void populate(int count, const std::string& type = "walker")
     {
-        game::clear_objects();
-        game.collidables.clear();
-        game.collidables.push_back(game::detail::session().player);
+        game::objects().clear();
+        lantrix_test::add_collidable(game::objects().player);
         for (int i = 0; i < count; ++i) {
             const ptr<entity> m = create_monster(48 + 9 * i, 12 * 32 - 16, type, value(0));
             game::add_object(m);
-            game.collidables.push_back(m);
         }
     }
 };
@@ -110,14 +109,14 @@ void monster_step(benchmark::State& state)
     for (auto _ : state) {
         ++game::world().frame;
         int i = 0;
-        for (const ptr<entity>& e : game::detail::session().objects) {
+        for (const ptr<entity>& e : game::objects().objects) {
             e->update();
             // Walking, as the walking methods of their scripts do it.
             const int dir = (game::world().frame / 128 + i++) % 2 ? 2 : 6;
             e->subpixel_walk_without_falling(dir, 4);
         }
     }
-    game::clear_objects();
+    game::objects().clear();
     state.counters["budget_ms"] = 20.0;
 }
 BENCHMARK(monster_step)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
@@ -148,18 +147,18 @@ void scripted_monster_step(benchmark::State& state)
 {
     room& r = the_room();
     r.populate(static_cast<int>(state.range(0)), "scripted");
-    auto& heroine = static_cast<lantrix_test::target_entity&>(*game::detail::session().player);
+    auto& heroine = static_cast<lantrix_test::target_entity&>(*game::objects().player);
     for (auto _ : state) {
         ++game::world().frame;
         if (!is_fire_attack_burning())
             launch_fire_walls();
         for (const ptr<entity>& e : game::get_objects())
             e->update();
-        game::detail::remove_dead_objects();
+        game::remove_dead_objects();
         // What the heroine keeps would grow without end.
         heroine.damage.clear();
     }
-    game::clear_objects();
+    game::objects().clear();
     state.counters["budget_ms"] = 20.0;
 }
 BENCHMARK(scripted_monster_step)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);

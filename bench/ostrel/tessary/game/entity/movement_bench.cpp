@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "entity_bench_session.hpp"
+#include "ostrel/tessary/game/entity/collidable_objects.hpp"
 #include "ostrel/tessary/game/entity/movement_fixtures.hpp"
 
 namespace {
@@ -40,14 +41,14 @@ public:
         for (int i = 0; i < 8; ++i) {
             ptr<box_entity> wall(new box_entity(160 * i + 80, 300));
             wall->wall = true;
-            game.collidables.push_back(wall);
+            lantrix_test::add_collidable(wall);
         }
         for (int i = 0; i < 32; ++i) {
             ptr<box_entity> mover(new box_entity(40 * i + 16, 12 * 32 - 16));
             mover->cutoff = 8;
             mover->leaves = false;
             movers.push_back(mover);
-            game.collidables.push_back(mover);
+            lantrix_test::add_collidable(mover);
         }
     }
 

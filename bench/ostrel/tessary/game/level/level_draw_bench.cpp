@@ -34,7 +34,6 @@ public:
     const bool prepared = prepare(user_dir);
     ostrel::tessary::sdl_system sdl;
     pixory::display display;
-    lantrix_test::recording_game game;
     boost::shared_ptr<ostrel::tessary::Level> room;
 
 private:

@@ -7,6 +7,7 @@
 #include "ostrel/tessary/game/entity/creature_burst.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"

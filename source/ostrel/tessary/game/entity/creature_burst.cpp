@@ -7,6 +7,7 @@
 #include "ostrel/tessary/game/entity/clamped_int.hpp"
 #include "ostrel/tessary/game/entity/creature.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 
 namespace ostrel::tessary {
 

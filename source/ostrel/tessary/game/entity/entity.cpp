@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "ostrel/tessary/base/log_error.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
@@ -125,7 +127,7 @@ void entity::speak(const std::vector<value>& args)
     if (args.size() >= 2)
         game::open_speech_bubble(ptr<entity>(this), args[0].to_string(), args[1].to_int(), target, code, choices);
     else
-        game::world().speech_bubbles.clear();
+        game::objects().speech_bubbles.clear();
 }
 
 boost::shared_ptr<Sound> entity::get_music() const

@@ -6,7 +6,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/game/entity/box_watch.hpp"
-#include "ostrel/tessary/game/entity/world_objects.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/scripting/object.hpp"
 #include "ostrel/tessary/util/position_units.hpp"
 

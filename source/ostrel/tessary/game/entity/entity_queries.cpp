@@ -1,5 +1,6 @@
 #include "ostrel/tessary/game/entity/entity.hpp"
 
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/util/assert.hpp"
 

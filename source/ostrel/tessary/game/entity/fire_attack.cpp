@@ -2,6 +2,7 @@
 
 #include "ostrel/tessary/game/entity/damage_type.hpp"
 #include "ostrel/tessary/game/entity/entity.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"

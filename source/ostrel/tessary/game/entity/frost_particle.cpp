@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"

@@ -6,6 +6,7 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/clamped_int.hpp"
 #include "ostrel/tessary/game/entity/missile_type.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"

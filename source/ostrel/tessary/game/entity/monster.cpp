@@ -5,6 +5,7 @@
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/game/entity/clamped_int.hpp"
 #include "ostrel/tessary/game/entity/damage_type.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"

@@ -7,6 +7,7 @@
 #include "ostrel/tessary/game/entity/fire_attack.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/monster_compiler.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/util/position_units.hpp"
 
 namespace ostrel::tessary {

@@ -11,6 +11,7 @@
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 #include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"

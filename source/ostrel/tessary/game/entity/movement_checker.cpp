@@ -7,6 +7,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/game/entity/entity.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
 #include "ostrel/tessary/util/direction.hpp"

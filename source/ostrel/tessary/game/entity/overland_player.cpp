@@ -1,6 +1,7 @@
 #include "ostrel/tessary/game/entity/overland_player.hpp"
 
 #include "ostrel/tessary/game/entity/life_and_mana_attributes.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/input.hpp"

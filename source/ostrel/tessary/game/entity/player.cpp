@@ -5,6 +5,7 @@
 #include "ostrel/tessary/game/entity/monster.hpp"
 #include "ostrel/tessary/game/entity/player_appearance.hpp"
 #include "ostrel/tessary/game/entity/player_limits.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/deserializer.hpp"
 #include "ostrel/tessary/scripting/serializer.hpp"
 #include "ostrel/util/exception.hpp"

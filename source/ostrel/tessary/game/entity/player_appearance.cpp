@@ -3,6 +3,7 @@
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/entity/spell_grid.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
@@ -166,7 +167,7 @@ void Player::draw_subpixel(const game::view& view, int x, int y) const
     // The level's style (while her phase runs, say) must not reach her.
     const tile_style_modifier plain(0);
     creature::draw_subpixel(view, x, y);
-    if (!Input::get(Input::select) || !game::world().speech_bubbles.empty()
+    if (!Input::get(Input::select) || !game::objects().speech_bubbles.empty()
         || (cast_state != idle && cast_state != recovering))
         return;
     // The magic items she owns around her, the worn one opaque.

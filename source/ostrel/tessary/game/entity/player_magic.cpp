@@ -7,6 +7,7 @@
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/entity/player_limits.hpp"
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/inventory/named_item.hpp"
@@ -66,7 +67,7 @@ bool under_select(const Player& p)
 // picks a spell it does not count.
 bool fire_pressed(const Player& p)
 {
-    return Input::get(Input::fire) && game::world().speech_bubbles.empty() && !under_select(p);
+    return Input::get(Input::fire) && game::objects().speech_bubbles.empty() && !under_select(p);
 }
 
 bool charging_ring_worn(int spell)

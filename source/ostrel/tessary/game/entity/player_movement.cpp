@@ -8,6 +8,7 @@
 #include "ostrel/tessary/game/entity/player_limits.hpp"
 #include "ostrel/tessary/game/entity/player_underwater.hpp"
 #include "ostrel/tessary/game/entity/spell_grid.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/named_item.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
@@ -49,7 +50,7 @@ int incremental_change(int value, int target, int step)
 
 bool speech_bubble_open()
 {
-    return !game::world().speech_bubbles.empty();
+    return !game::objects().speech_bubbles.empty();
 }
 
 bool morphed()

@@ -6,16 +6,13 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/shared_ptr.hpp>
 
 #include "ostrel/tessary/font/formatted_text.hpp"
 
-#include "ostrel/tessary/scripting/ptr.hpp"
 #include "ostrel/tessary/scripting/value.hpp"
-#include "ostrel/tessary/util/replaceable.hpp"
 
 namespace ostrel::tessary {
 
@@ -23,13 +20,10 @@ class Level;
 class Sound;
 class TileMap;
 class TileSequenceId;
-class entity;
-class speech_bubble;
 
 // The running game as levels, objects and scripts see it: its state and the
-// calls they make into it. The game installs its own answers when it
-// starts. The calls that hand objects over are declared with the objects
-// (entity/world_objects.hpp).
+// plain calls that read and write it. The objects and the calls that hand
+// them over are the entities' (entity/world_objects.hpp).
 namespace game {
 
 // The viewpoint handed to every draw call: the level position at the
@@ -43,8 +37,9 @@ struct view {
 };
 
 // The running game's state that levels, objects and the game share, held
-// by one world and reached through game::world(). What belongs to the
-// game alone (its objects, saving) is the game's (game_state.hpp).
+// by one world and reached through game::world(). The objects are the
+// entities' (entity/world_objects.hpp); what belongs to the game alone
+// (saving, zones) is the game's (game_state.hpp).
 struct world_state {
     world_state();
     ~world_state();
@@ -95,8 +90,6 @@ struct world_state {
 
     // Boss bars drawn so far in the current frame.
     int num_bosses = 0;
-    // The open speech bubbles in the order they were opened.
-    std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
 };
 
 // The one running game's world.
@@ -169,43 +162,6 @@ int get_subpixel_water_level(int x, int min_y, int max_y);
 // `filled`, at a screen position; a right-aligned bar ends 17 pixels before
 // x.
 void draw_status_bar(int x, int y, int type, bool right_aligned, int length, int filled);
-
-// The calls of the running game that levels, objects and scripts make,
-// behind one seam: the game's own state answers them, and a test may
-// install a double that records them.
-class services {
-public:
-    virtual ~services() = default;
-
-    // The live collidable objects, in z order, whose plain collision boxes
-    // (no cut corners) overlap the rectangle with positive area; in pixels,
-    // then in 1/8 pixel. Right and bottom are exclusive.
-    virtual std::vector<ptr<entity>> get_collidable_objects_in(int left, int top, int right, int bottom) = 0;
-    virtual std::vector<ptr<entity>> get_subpixel_collidable_objects_in(int left, int top, int right,
-                                                                        int bottom) = 0;
-    // Of those in 1/8 pixel, the walls (is_wall): what blocks a mover that
-    // is no wall itself.
-    virtual std::vector<ptr<entity>> get_subpixel_collidable_walls_in(int left, int top, int right, int bottom) = 0;
-    // Null while no game runs.
-    virtual ptr<entity> get_player() = 0;
-    // The live objects in drawing order, copied.
-    virtual std::vector<ptr<entity>> get_objects() = 0;
-    // Adds a non-null object to the objects and the collision list at its z.
-    virtual void add_object(const ptr<entity>& e) = 0;
-    // Replaces the open speech bubbles with one over the speaker, which
-    // tells the notify target the chosen answer (or -1) when it closes.
-    virtual void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
-                                    const ptr<entity>& notify_target, int notify_code,
-                                    const std::vector<std::string>& choices) = 0;
-};
-
-// The game's own services, which the game installs as the built-in ones
-// when it starts; a test may put a replacement over them.
-replaceable<services>& installed_services();
-
-// These go to the installed services.
-void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
-                        const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
 
 }
 

@@ -5,8 +5,8 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "support/stream_bytes.hpp"
 #include "target_entity.hpp"
 
@@ -22,12 +22,12 @@ protected:
     void SetUp() override
     {
         effects_test::SetUp();
-        game::clear_objects();
+        game::objects().clear();
     }
 
     void TearDown() override
     {
-        game::clear_objects();
+        game::objects().clear();
         game::world().frame = 0;
         effects_test::TearDown();
     }
@@ -48,7 +48,7 @@ TEST_F(clouds, hurt_what_stands_in_them_every_8th_step_of_their_middle_and_then_
         int end;
     };
     for (const row& r : {row{0, 64, {32}, 64}, row{2, 96, {32, 40, 48, 56, 64, 72, 80, 88, 96}, 128}}) {
-        game.collidables.clear();
+        game::objects().clear();
         const ptr<entity> cloud = make_cloud(200, 200, r.size);
         EXPECT_EQ(std::make_tuple(cloud->get_width(), cloud->get_height(), cloud->get_z(), cloud->is_collidable()),
                   std::make_tuple(r.width, 64, 32, false));
@@ -130,9 +130,9 @@ protected:
 
 TEST_F(doors, are_made_bound_to_their_flag_and_not_added_to_the_game)
 {
-    game::clear_objects();
+    game::objects().clear();
     const ptr<entity> door = create_door(100, 200, 5, 3, false, "north", 7, "key");
-    EXPECT_TRUE(game::detail::session().objects.empty());
+    EXPECT_TRUE(game::objects().objects.empty());
     EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{5});
     EXPECT_EQ(std::make_tuple(door->get_width(), door->get_height(), door->get_z(), door->get_left(),
                               door->get_top(), door->is_collidable(), door->interact()),

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "support/stream_bytes.hpp"
 

@@ -8,9 +8,9 @@
 #include "ostrel/tessary/game/entity/creature.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/game/level/played_sounds.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "support/add_once.hpp"
 #include "test_creature.hpp"
 
@@ -68,7 +68,7 @@ protected:
 
     static void reset()
     {
-        game::clear_objects();
+        game::objects().clear();
         game::world().frame = 0;
         game::world().random_number_generator.seed(7);
     }
@@ -87,7 +87,7 @@ protected:
     static lines added()
     {
         lines found;
-        for (const ptr<entity>& e : game::detail::session().objects) {
+        for (const ptr<entity>& e : game::objects().objects) {
             const std::string at = std::to_string(e->get_pixel_x()) + " " + std::to_string(e->get_pixel_y());
             if (const particle* p = dynamic_cast<const particle*>(e.get()))
                 found.push_back(p->type->name + " " + at + " " + std::to_string(p->dx) + " " + std::to_string(p->dy)
@@ -256,7 +256,7 @@ TEST_F(creature_hits, the_aura_burns_other_sides_every_8th_frame_and_counts_down
                          row{2, 24, 1, {"0", "1"}, 0}, row{0, 8, 0, {}, 0},
                          // A negative radiance written by a script counts as none.
                          row{0, 8, -5, {}, -5}}) {
-        game.collidables.clear();
+        game::objects().clear();
         std::vector<ptr<target_entity>> targets;
         for (int alignment : {0, 1, 2})
             targets.push_back(add_target(110, 100, alignment));

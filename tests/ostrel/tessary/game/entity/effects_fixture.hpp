@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "collidable_objects.hpp"
 #include "movement_fixtures.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "support/add_once.hpp"
@@ -98,7 +99,7 @@ ostrel::tessary::ptr<T> loaded(const std::string& stream)
     return ostrel::tessary::ptr<T>(dynamic_cast<T*>(read.get()));
 }
 
-// The effects room made current in the recorded game.
+// The effects room made the world's level.
 class effects_test : public movement_test {
 protected:
     void SetUp() override
@@ -121,7 +122,7 @@ protected:
     static std::vector<const ostrel::tessary::particle*> particles()
     {
         std::vector<const ostrel::tessary::particle*> found;
-        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::session().objects)
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::objects().objects)
             if (const auto* p = dynamic_cast<const ostrel::tessary::particle*>(e.get()))
                 found.push_back(p);
         return found;
@@ -131,7 +132,7 @@ protected:
     ostrel::tessary::ptr<target_entity> add_target(int x, int y, int alignment)
     {
         const ostrel::tessary::ptr<target_entity> target(new target_entity(x, y, alignment));
-        game.collidables.push_back(target);
+        lantrix_test::add_collidable(target);
         return target;
     }
 };
@@ -145,13 +146,13 @@ protected:
         for (int row = 0; row < 15; ++row)
             bounds[wall_column + 20 * row] = block;
         enter(bounds, {}, 20, 15);
-        ostrel::tessary::game::clear_objects();
+        ostrel::tessary::game::objects().clear();
         ostrel::tessary::game::world().frame = 1;
     }
 
     void TearDown() override
     {
-        ostrel::tessary::game::clear_objects();
+        ostrel::tessary::game::objects().clear();
         ostrel::tessary::game::world().frame = 0;
         effects_test::TearDown();
     }

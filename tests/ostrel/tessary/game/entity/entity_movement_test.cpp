@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "collidable_objects.hpp"
 #include "movement_fixtures.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -134,7 +135,7 @@ TEST_F(moving, walls_block_every_mover_and_ordinary_objects_only_walls)
     ptr<box_entity> other(new box_entity(0, 0));
     other->x = 1024 + 128;
     other->y = 256 + 128;
-    game.collidables = {other};
+    lantrix_test::set_collidables({other});
     box_entity e = mover(696, 256);
     EXPECT_EQ(e.subpixel_check_move_dir(2, 1000), 1000);
     e.wall = true;
@@ -154,7 +155,7 @@ TEST_F(moving, a_mover_never_blocks_itself)
     e->wall = true;
     e->x = 500;
     e->y = 500;
-    game.collidables = {e};
+    lantrix_test::set_collidables({e});
     EXPECT_EQ(e->subpixel_check_move_dir(2, 100), 100);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "collidable_objects.hpp"
 #include "movement_fixtures.hpp"
 #include "support/user_dir_in_temp_folder.hpp"
 
@@ -76,7 +77,7 @@ TEST_F(querying, colliders_are_the_other_live_overlapping_objects_in_list_order)
     ptr<box_entity> corner = placed({128, 128, 32, 32, 0});
     ptr<box_entity> far = placed({300, 100, 32, 32, 0});
     ptr<box_entity> left = placed({70, 120, 32, 32, 0});
-    game.collidables = {right, self, dead, corner, far, left};
+    lantrix_test::set_collidables({right, self, dead, corner, far, left});
     const std::vector<ptr<entity>> colliders = self->get_colliders();
     EXPECT_EQ(colliders, (std::vector<ptr<entity>>{right, left}));
 }

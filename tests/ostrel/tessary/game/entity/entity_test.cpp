@@ -6,8 +6,9 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/display/showcase_scene.hpp"
 #include "ostrel/tessary/game/level/played_sounds.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "ostrel/tessary/game/entity/box_entity.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/list_object.hpp"
@@ -362,9 +363,9 @@ protected:
     static void SetUpTestSuite() { lantrix_test::add_showcase_fonts(); }
     void SetUp() override
     {
-        game::world().speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
+        game::objects().speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
     }
-    void TearDown() override { game::world().speech_bubbles.clear(); }
+    void TearDown() override { game::objects().speech_bubbles.clear(); }
 
     sdl_system sdl;
 
@@ -375,39 +376,39 @@ protected:
 TEST_F(speak, opens_one_balloon_with_target_code_and_answers_in_place_of_the_open_ones)
 {
     EXPECT_EQ(call(*speaker, id_speak, {"Hello", 0xFF00FF, listener, 7, "Yes", 2}).to_int(), 0);
-    EXPECT_EQ(saved(game::world().speech_bubbles),
+    EXPECT_EQ(saved(game::objects().speech_bubbles),
               saved({bubble(speaker, "Hello", 0xFF00FF, listener, 7, {"Yes", "2"})}));
 }
 
 TEST_F(speak, without_a_fourth_argument_there_is_no_target_and_code_zero)
 {
     call(*speaker, id_speak, {"Hi", 5, listener});
-    EXPECT_EQ(saved(game::world().speech_bubbles), saved({bubble(speaker, "Hi", 5, nullptr, 0, {})}));
+    EXPECT_EQ(saved(game::objects().speech_bubbles), saved({bubble(speaker, "Hi", 5, nullptr, 0, {})}));
 }
 
 TEST_F(speak, a_target_that_is_no_entity_gives_none)
 {
     for (value target : {value(ptr<object>(new list_object({}))), value(12)}) {
         call(*speaker, id_speak, {"Hi", 5, target, 3});
-        EXPECT_EQ(saved(game::world().speech_bubbles), saved({bubble(speaker, "Hi", 5, nullptr, 3, {})}));
+        EXPECT_EQ(saved(game::objects().speech_bubbles), saved({bubble(speaker, "Hi", 5, nullptr, 3, {})}));
     }
 }
 
 TEST_F(speak, with_fewer_than_two_arguments_it_only_closes_the_open_balloons)
 {
     call(*speaker, id_speak, {"Hi"});
-    EXPECT_TRUE(game::world().speech_bubbles.empty());
-    game::world().speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
+    EXPECT_TRUE(game::objects().speech_bubbles.empty());
+    game::objects().speech_bubbles = {bubble(listener, "old", 1, nullptr, 0, {})};
     call(*speaker, id_speak);
-    EXPECT_TRUE(game::world().speech_bubbles.empty());
+    EXPECT_TRUE(game::objects().speech_bubbles.empty());
 }
 
 TEST_F(speak, a_bad_colour_or_code_is_a_script_error_that_leaves_the_open_balloons)
 {
-    const std::string before = saved(game::world().speech_bubbles);
+    const std::string before = saved(game::objects().speech_bubbles);
     EXPECT_THROW(call(*speaker, id_speak, {"Hi", "red"}), scripting_error);
     EXPECT_THROW(call(*speaker, id_speak, {"Hi", 1, listener, "code"}), scripting_error);
-    EXPECT_EQ(saved(game::world().speech_bubbles), before);
+    EXPECT_EQ(saved(game::objects().speech_bubbles), before);
 }
 
 TEST(entity_death, play_sound_without_a_sound_aborts)

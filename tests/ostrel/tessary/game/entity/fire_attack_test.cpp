@@ -10,8 +10,8 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/played_sounds.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "support/add_once.hpp"
 #include "target_entity.hpp"
 
@@ -45,7 +45,7 @@ protected:
     static ptr<entity> launch(int x)
     {
         EXPECT_TRUE(launch_fire_attack(x, floor_row, 2)) << x;
-        return game::detail::session().objects.back();
+        return game::objects().objects.back();
     }
 
     // The flame's height after each of its steps while it lives.
@@ -84,10 +84,10 @@ TEST_F(fire_attacks, a_flame_stands_one_tile_on_a_box_32_wide_from_its_bottom_ro
     EXPECT_EQ(std::make_tuple(flame->get_left(), flame->get_top(), flame->get_width(), flame->get_height(),
                               flame->get_corner_cutoff()),
               std::make_tuple(216, floor_row - 9, 32, 10, 16));
-    game::detail::session().objects.clear();
+    game::objects().objects.clear();
     const bool placed_left = launch_fire_attack(200, floor_row, 6);
     EXPECT_TRUE(placed_left);
-    EXPECT_EQ(game::detail::session().objects.back()->get_pixel_x(), 168);
+    EXPECT_EQ(game::objects().objects.back()->get_pixel_x(), 168);
 }
 
 TEST_F(fire_attacks, shoot_up_to_121_pixels_and_sink_back_ending_at_age_84)
@@ -117,10 +117,10 @@ TEST_F(fire_attacks, a_flame_that_cannot_move_a_whole_tile_or_stand_is_removed_s
 {
     // Against the wall, then over the gap.
     for (const int x : {lantrix_test::wall_left - 20, gap_left}) {
-        game::detail::session().objects.clear();
+        game::objects().objects.clear();
         EXPECT_FALSE(launch_fire_attack(x, floor_row, 2)) << x;
-        ASSERT_EQ(game::detail::session().objects.size(), 1u) << x;
-        EXPECT_FALSE(game::detail::session().objects.back()->alive) << x;
+        ASSERT_EQ(game::objects().objects.size(), 1u) << x;
+        EXPECT_FALSE(game::objects().objects.back()->alive) << x;
     }
     EXPECT_TRUE(rumbles().empty());
 }

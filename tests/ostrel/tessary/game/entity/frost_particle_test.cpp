@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "target_entity.hpp"
 
 namespace {
@@ -151,11 +151,11 @@ TEST_F(frost_particles, are_fired_along_an_axis_scattered_sideways_or_diagonally
                                  const int vx = 512 + r(512);
                                  return std::array<int, 2>{vx, 512 + r(512)};
                              }, 64}}) {
-        game::clear_objects();
+        game::objects().clear();
         game::world().random_number_generator.seed(w.dir + 11);
         fire_frost_particle(50, 60, w.dir, w.power, true, 2);
-        ASSERT_EQ(game::detail::session().objects.size(), 1u);
-        const ptr<frost_particle> p(dynamic_cast<frost_particle*>(game::detail::session().objects.front().get()));
+        ASSERT_EQ(game::objects().objects.size(), 1u);
+        const ptr<frost_particle> p(dynamic_cast<frost_particle*>(game::objects().objects.front().get()));
         ASSERT_TRUE(p);
         game::world().random_number_generator.seed(w.dir + 11);
         EXPECT_EQ((std::array<int, 2>{p->vx, p->vy}), w.speed()) << w.dir;
@@ -163,7 +163,7 @@ TEST_F(frost_particles, are_fired_along_an_axis_scattered_sideways_or_diagonally
                   std::make_tuple(400, 480, w.life, true, 2, -1))
             << w.dir;
     }
-    game::clear_objects();
+    game::objects().clear();
 }
 
 }

@@ -17,6 +17,7 @@
 #include "ostrel/tessary/game/entity/missile_type.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
 #include "ostrel/tessary/game/level/played_sounds.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/util/singleton_helper.hpp"
 #include "support/held_keys.hpp"
 
@@ -59,10 +60,10 @@ protected:
     static void reset()
     {
         namespace game = ostrel::tessary::game;
-        game::clear_objects();
+        game::objects().clear();
         game::world().frame = 1;
         game::get_inventory() = ostrel::tessary::Inventory();
-        game::world().speech_bubbles.clear();
+        game::objects().speech_bubbles.clear();
         set_life_and_mana(20, 10);
     }
 
@@ -106,7 +107,7 @@ protected:
     {
         std::vector<std::string> found;
         const auto& table = *ostrel::tessary::singleton_helper<ostrel::tessary::missile_data>::get_ptr();
-        for (const auto& e : ostrel::tessary::game::detail::session().objects)
+        for (const auto& e : ostrel::tessary::game::objects().objects)
             if (const auto* m = dynamic_cast<const ostrel::tessary::Missile*>(e.get()))
                 found.push_back(table.get(m->type).name + " " + std::to_string(m->get_pixel_x()) + " "
                                 + std::to_string(m->get_pixel_y()) + " " + std::to_string(m->vx) + " "

@@ -9,7 +9,7 @@
 
 #include "effects_fixture.hpp"
 #include "movement_fixtures.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/game/level/played_sounds.hpp"
@@ -48,7 +48,7 @@ protected:
 
     void TearDown() override
     {
-        game::detail::session().player = nullptr;
+        game::objects().player = nullptr;
         game::world().frame = 0;
         movement_test::TearDown();
     }
@@ -78,7 +78,7 @@ protected:
         player->width = 16;
         player->height = 16;
         player->place_box(left, top);
-        game::detail::session().player = player;
+        game::objects().player = player;
         return player;
     }
 };

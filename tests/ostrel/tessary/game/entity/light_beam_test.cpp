@@ -10,8 +10,8 @@
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/missile_type.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "target_entity.hpp"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     static ptr<entity> launch(int x, int y, int type, int dir)
     {
         launch_beam(x, y, type, dir);
-        return game::detail::session().objects.back();
+        return game::objects().objects.back();
     }
 
     static box box_of(const entity& e)
@@ -53,9 +53,9 @@ protected:
         std::vector<int> ages;
         for (int age = 1; beam.alive && age < 100; ++age) {
             game::world().frame = age + offset;
-            const std::size_t before = game::detail::session().objects.size();
+            const std::size_t before = game::objects().objects.size();
             beam.update();
-            if (game::detail::session().objects.size() != before)
+            if (game::objects().objects.size() != before)
                 ages.push_back(age);
         }
         return ages;
@@ -132,7 +132,7 @@ TEST_F(beams, a_downward_light_beam_standing_on_the_floor_throws_sparks_every_8t
     EXPECT_EQ(spark_ages(*beam, 7), (std::vector<int>{17, 25, 33, 41, 49, 57}));
     const std::vector<Missile*> sparks = [] {
         std::vector<Missile*> found;
-        for (const ptr<entity>& e : game::detail::session().objects)
+        for (const ptr<entity>& e : game::objects().objects)
             if (Missile* m = dynamic_cast<Missile*>(e.get()))
                 found.push_back(m);
         return found;
@@ -154,7 +154,7 @@ TEST_F(beams, growing_upward_sideways_and_fire_beams_throw_no_sparks)
     // floor.
     for (const auto& [x, y, type, dir] : std::vector<std::tuple<int, int, int, int>>{
              {400, 300, 0, 4}, {200, 300, 0, 0}, {400, 200, 0, 2}, {200, floor_top - 20, 1, 4}}) {
-        game::detail::session().objects.clear();
+        game::objects().objects.clear();
         EXPECT_TRUE(spark_ages(*launch(x, y, type, dir), 0).empty()) << dir;
     }
 }

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "collidable_objects.hpp"
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
 #include "support/stream_bytes.hpp"
 #include "target_entity.hpp"
@@ -32,12 +33,12 @@ protected:
     void SetUp() override
     {
         effects_test::SetUp();
-        game::clear_objects();
+        game::objects().clear();
     }
 
     void TearDown() override
     {
-        game::clear_objects();
+        game::objects().clear();
         effects_test::TearDown();
     }
 
@@ -126,7 +127,7 @@ TEST_F(lightning_bolts, spare_their_own_side_and_what_lets_electricity_pass)
     EXPECT_EQ(ghost->asked, std::vector<int>(ghost->asked.size(), 1));
     EXPECT_FALSE(ghost->asked.empty());
 
-    game.collidables.clear();
+    game::objects().clear();
     const ptr<target_entity> neutral = add_target(150, 100, 0);
     const ptr<target_entity> other = add_target(150, 100, 2);
     const ptr<entity> wild = launch(100, 100, 2, 2, 0);
@@ -242,7 +243,7 @@ TEST_F(lightning_bolts, a_saved_age_at_the_end_of_the_int_range_stays_there)
 TEST_F(lightning_bolts, come_back_from_a_saved_game_with_what_they_hit)
 {
     const ptr<conductor> hit(new conductor(150, 100));
-    game.collidables.push_back(hit);
+    lantrix_test::add_collidable(hit);
     const ptr<entity> bolt = launch(100, 100, 2, 4, 1);
     run(*bolt, 6);
     bolt->update();

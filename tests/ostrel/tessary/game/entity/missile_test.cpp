@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "fresh_world.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "support/exception_message.hpp"
 
 namespace {
@@ -23,8 +24,7 @@ class missiles : public lantrix_test::effects_test {
 protected:
     void TearDown() override
     {
-        game::end();
-        game::world().frame = 0;
+        lantrix_test::reset_world();
         effects_test::TearDown();
     }
 };
@@ -163,7 +163,7 @@ TEST_F(missiles, hurt_every_collider_that_blocks_them_and_is_not_of_their_side_t
         {2, 0, false, {}},
     };
     for (const auto& r : rows) {
-        game.collidables.clear();
+        game::objects().clear();
         const ptr<target_entity> target = add_target(200, 100, r.target_side);
         target->blocks = r.blocks;
         const ptr<Missile> m = make("dart", 200, 100, 1, 0, r.missile_side);

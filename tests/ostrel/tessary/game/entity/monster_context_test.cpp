@@ -7,6 +7,7 @@
 #include "monster_script_fixture.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/fire_attack.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(monster_functions, there_is_no_inferno_while_no_flame_of_a_wall_of_fire_b
     EXPECT_EQ(ask("there_is_no_inferno()"), 1);
     ASSERT_TRUE(launch_fire_attack(100, lantrix_test::floor_top - 1, 2));
     EXPECT_EQ(ask("there_is_no_inferno()"), 0);
-    game::detail::session().objects.front()->alive = false;
+    game::objects().objects.front()->alive = false;
     EXPECT_EQ(ask("there_is_no_inferno()"), 1);
 }
 
@@ -116,7 +117,7 @@ TEST_F(monster_functions, event_gives_the_notify_code_and_0_elsewhere)
 
 TEST_F(monster_functions, without_a_player_the_player_functions_fail_as_script_errors)
 {
-    game::detail::session().player = nullptr;
+    game::objects().player = nullptr;
     for (const char* call : {"player_is_below()", "face_player()", "horiz_player_dist()", "vert_player_dist()",
                              "facing_player()", "player_facing_self()", "player_ducking()", "intersects_player()"}) {
         const ptr<Monster> m = make(std::string("on interact: log(\"%s\", ") + call + ")\n", 100, 200);

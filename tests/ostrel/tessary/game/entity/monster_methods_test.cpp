@@ -9,6 +9,7 @@
 #include "ostrel/tessary/game/entity/missile.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/item_fixtures.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/level/played_sounds.hpp"
@@ -201,7 +202,7 @@ TEST_F(monster_methods, names_their_tables_lack_raise_and_add_nothing)
     EXPECT_THROW(call(*m, id_drop_item, {value("NOPE")}), std::runtime_error);
     // A missing argument.
     EXPECT_THROW(call(*m, id_launch_missile, {value("dart"), value(0), value(0), value(0)}), std::out_of_range);
-    EXPECT_TRUE(game::detail::session().objects.empty());
+    EXPECT_TRUE(game::objects().objects.empty());
 }
 
 TEST_F(monster_methods, strike_a_rectangle_mirrored_about_their_anchor_hitting_the_player_inside_it)
@@ -237,7 +238,7 @@ TEST_F(monster_methods, strike_reads_the_amount_only_for_a_hit)
     place_player(110, 190);
     EXPECT_THROW(call(*m, id_melee_strike, no_amount), std::out_of_range);
     EXPECT_TRUE(player->damage.empty());
-    game::detail::session().player = nullptr;
+    game::objects().player = nullptr;
     EXPECT_EQ(call(*m, id_melee_strike, no_amount).to_int(), 0);
 }
 
@@ -310,13 +311,13 @@ TEST_F(monster_methods, launch_fire_from_the_bottom_row_of_their_box_and_beams_m
     EXPECT_EQ(call(*at_ledge, id_launch_fire_attack).to_int(), 0);
     EXPECT_EQ(played.take(),
               played.at(lines{"play_sound_at rumble 132 319 255", "play_sound_at rumble 68 319 255"}));
-    game::clear_objects();
+    game::objects().clear();
     const ptr<Monster> beaming = at(100, 200, 0);
     for (const common_identifier id :
          {id_launch_light_beam, id_launch_downward_light_beam, id_launch_upward_light_beam})
         EXPECT_EQ(call(*beaming, id, {value(10), value(-4)}).to_int(), 0);
     std::vector<std::tuple<int, int, int, int>> boxes;
-    for (const ptr<entity>& e : game::detail::session().objects)
+    for (const ptr<entity>& e : game::objects().objects)
         boxes.emplace_back(e->get_left(), e->get_top(), e->get_width(), e->get_height());
     // From (90, 196): left, down, up.
     EXPECT_EQ(boxes, (std::vector<std::tuple<int, int, int, int>>{{74, 188, 16, 16}, {82, 196, 16, 16},

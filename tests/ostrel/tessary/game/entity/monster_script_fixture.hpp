@@ -13,7 +13,7 @@
 
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/game/entity/monster.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "test_creature.hpp"
 
@@ -41,7 +41,7 @@ protected:
         player->width = 8;
         player->height = 8;
         player->alignment = 1;
-        ostrel::tessary::game::detail::session().player = player;
+        ostrel::tessary::game::objects().player = player;
     }
 
     void TearDown() override
@@ -52,8 +52,8 @@ protected:
 
     static void reset()
     {
-        ostrel::tessary::game::clear_objects();
-        ostrel::tessary::game::detail::session().player = nullptr;
+        ostrel::tessary::game::objects().clear();
+        ostrel::tessary::game::objects().player = nullptr;
         ostrel::tessary::game::world().frame = 0;
     }
 
@@ -89,7 +89,7 @@ protected:
     static std::vector<T*> added()
     {
         std::vector<T*> found;
-        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::detail::session().objects)
+        for (const ostrel::tessary::ptr<ostrel::tessary::entity>& e : ostrel::tessary::game::objects().objects)
             if (T* t = dynamic_cast<T*>(e.get()))
                 found.push_back(t);
         return found;

@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "collidable_objects.hpp"
 #include "effects_fixture.hpp"
 #include "ostrel/tessary/base/log_error.hpp"
 #include "ostrel/tessary/display/software_screen.hpp"
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/particle.hpp"
 #include "ostrel/tessary/game/entity/particle_type.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
@@ -60,7 +61,7 @@ protected:
         effects_test::SetUp();
         reset();
         player = ptr<test_player>(new test_player(400, 40));
-        game::detail::session().player = player;
+        game::objects().player = player;
     }
 
     void TearDown() override
@@ -71,8 +72,8 @@ protected:
 
     static void reset()
     {
-        game::clear_objects();
-        game::detail::session().player = nullptr;
+        game::objects().clear();
+        game::objects().player = nullptr;
         game::world().frame = 0;
         game::world().num_bosses = 0;
     }
@@ -131,7 +132,7 @@ TEST_F(monsters, are_made_by_type_with_their_flag_set_and_their_init_event_run)
               std::make_tuple(800, 960, 1, 1, 1, 0, 0, 0, 0, 0, 5));
     EXPECT_TRUE(m->aux0.is_int() && m->aux0.to_int() == 0 && m->aux1.is_int() && m->aux1.to_int() == 0);
     // The caller adds it to the game.
-    EXPECT_TRUE(game::detail::session().objects.empty());
+    EXPECT_TRUE(game::objects().objects.empty());
     ptr<entity> unflagged;
     EXPECT_EQ(logged([&] { unflagged = create_monster(1, 2, m->type->name, value(0)); }), lines{"init 0"});
     EXPECT_EQ(unflagged->flag_id, -1);
@@ -242,11 +243,11 @@ TEST_F(monsters, hurt_by_touch_every_8th_frame_by_their_side)
     for (const row& r : {row{"damage_all\nalignment 0\n", 8, {"0", "1", "2"}, true},
                          row{"damage_all\n", 8, {"0", "1"}, true}, row{"alignment 1\n", 16, {}, true},
                          row{"damage_all\n", 9, {}, false}}) {
-        game.collidables.clear();
+        game::objects().clear();
         player->damage.clear();
         player->set_x(110);
         player->set_y(100);
-        game.collidables.push_back(player);
+        lantrix_test::add_collidable(player);
         std::vector<ptr<target_entity>> targets;
         for (int alignment : {0, 1, 2})
             targets.push_back(add_target(90, 100, alignment));
@@ -394,7 +395,7 @@ TEST_F(monsters, die_as_creatures_otherwise_slowly_or_at_once)
     EXPECT_EQ(particle_names(), "ash");
 
     reset();
-    game::detail::session().player = player;
+    game::objects().player = player;
     const ptr<Monster> hit = make(type);
     EXPECT_EQ(logged([&] { hit->take_damage(1, 3); }), lines{"death"});
     EXPECT_FALSE(hit->alive);

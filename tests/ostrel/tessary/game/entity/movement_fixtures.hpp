@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "box_entity.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/level_fixtures.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
@@ -41,10 +42,14 @@ inline std::ostream& operator<<(std::ostream& out, const motion& m)
 }
 
 // Rooms of 32-pixel cells (256 subpixels) made current in the recorded
-// game, for movers to meet.
+// game, for movers to meet; the objects a test adds leave with it.
 class movement_test : public level_test {
 protected:
-    void TearDown() override { ostrel::tessary::game::world().level_map = nullptr; }
+    void TearDown() override
+    {
+        ostrel::tessary::game::world().level_map = nullptr;
+        ostrel::tessary::game::objects().clear();
+    }
 
     // Makes a room of a w by h map current: the bounds and flags of the
     // cells keyed by index x + w * y, the rest 0.

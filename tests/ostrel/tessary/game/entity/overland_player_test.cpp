@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "collidable_objects.hpp"
 #include "effects_fixture.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/game_state_fixtures.hpp"
 #include "ostrel/tessary/game/level/drawn_sprites.hpp"
+#include "fresh_world.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "support/held_keys.hpp"
 
@@ -37,7 +38,7 @@ class overland : public lantrix_test::level_test {
 protected:
     void TearDown() override
     {
-        lantrix_test::reset_game();
+        lantrix_test::reset_world();
         game::world().level_map = nullptr;
     }
 
@@ -74,7 +75,7 @@ protected:
     ptr<T> lying_at(int column, int row)
     {
         const ptr<T> e(new T(column * 32 + 16, row * 32 + 16));
-        game.collidables.push_back(e);
+        lantrix_test::add_collidable(e);
         return e;
     }
 
@@ -82,7 +83,7 @@ protected:
                                  bool air_only = false)
     {
         const ptr<transfer_point> p(new transfer_point(column * 32 + 16, row * 32 + 16, -1, list, air_only));
-        game.collidables.push_back(p);
+        lantrix_test::add_collidable(p);
         return p;
     }
 
@@ -140,7 +141,7 @@ TEST_F(overland, map_codes_decide_who_may_step_where)
     };
     for (const auto& r : rows) {
         enter({{2 + 8 * 1, r.code}});
-        game.collidables.clear();
+        game::objects().clear();
         if (r.boat_there)
             lying_at<boat>(2, 1);
         const walker w = at(1, 1, 2, r.mode);
@@ -202,7 +203,7 @@ TEST_F(overland, a_transfer_point_sends_the_walker_by_the_side_it_enters)
     };
     for (const auto& r : rows) {
         enter();
-        game.collidables.clear();
+        game::objects().clear();
         point_at(2, 2, {{"north", 1}, {"east", 2}, {"south", 3}, {"west", 4}});
         game::world().new_level.clear();
         const walker w = at(r.column, r.row);
@@ -211,7 +212,7 @@ TEST_F(overland, a_transfer_point_sends_the_walker_by_the_side_it_enters)
     }
     // Two entries: sides 0, 1, 1, 0, so the left side takes the first.
     enter({{2 + 8 * 2, 15}});
-    game.collidables.clear();
+    game::objects().clear();
     point_at(2, 2, {{"first", 1}, {"second", 2}});
     const walker w = at(1, 2);
     run(*w, right);

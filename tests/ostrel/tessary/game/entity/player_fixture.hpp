@@ -9,11 +9,13 @@
 #include <string>
 
 #include "effects_fixture.hpp"
+#include "fresh_world.hpp"
 #include "heroine_keys.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
-#include "ostrel/tessary/game/game_state_fixtures.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/test_entity.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/inventory/inventory.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
 #include "support/held_keys.hpp"
 
 namespace lantrix_test {
@@ -49,8 +51,7 @@ protected:
 
     static void reset()
     {
-        reset_game();
-        ostrel::tessary::game::world().speech_bubbles.clear();
+        reset_world();
         ostrel::tessary::game::get_inventory() = ostrel::tessary::Inventory();
     }
 
@@ -88,7 +89,7 @@ protected:
     // A balloon as the game keeps it; she only asks whether one is open.
     static void open_speech_bubble()
     {
-        ostrel::tessary::game::world().speech_bubbles.push_back(boost::shared_ptr<ostrel::tessary::speech_bubble>());
+        ostrel::tessary::game::objects().speech_bubbles.push_back(boost::shared_ptr<ostrel::tessary::speech_bubble>());
     }
 
     held_keys held;

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "collidable_objects.hpp"
 #include "heroine_fixture.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 
 namespace {
@@ -362,7 +363,7 @@ TEST_F(player_magic, the_fire_beam_reaches_the_wall_and_burns_every_8th_frame_af
     const ptr<target_entity> near_target = add_target(300, 299, 2);
     const ptr<target_entity> far_target = add_target(470, 299, 2);
     const ptr<target_entity> above = add_target(300, 250, 2);
-    game.collidables.push_back(her);
+    lantrix_test::add_collidable(her);
     her->spell = 5;
     her->cast_state = Player::casting;
     std::vector<int> burns;
@@ -395,7 +396,7 @@ TEST_F(player_magic, the_beam_burns_left_up_and_down_along_its_length)
     };
     for (const auto& r : rows) {
         reset();
-        game.collidables.clear();
+        game::objects().clear();
         place(dry_x, r.facing);
         her->look_state = r.look;
         const ptr<target_entity> target = add_target(r.target_x, r.target_y, 2);

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "collidable_objects.hpp"
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/player.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/played_sounds.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
@@ -508,7 +511,7 @@ protected:
     ptr<listener> listening(bool answer)
     {
         const ptr<listener> l(new listener(170, floor_y + 16, answer));
-        game.collidables.push_back(l);
+        lantrix_test::add_collidable(l);
         return l;
     }
 };
@@ -563,7 +566,7 @@ TEST_F(player_doors, a_door_with_a_key_opens_only_while_she_carries_it_and_keeps
         if (std::string(c.key) == "KEY_NOBODY_MADE") {
             EXPECT_EQ(log, lines{"Illegal item name: 'KEY_NOBODY_MADE'"});
         }
-        game.collidables.clear();
+        game::objects().clear();
         held.step(no_keys);
         reset();
     }
@@ -611,7 +614,7 @@ TEST_F(player_doors, elsewhere_up_addresses_what_she_touches_until_one_answers)
             asked.push_back(o->asked);
         EXPECT_EQ(asked, c.asked) << c.name;
         EXPECT_EQ(p->look_state, c.look_state) << c.name;
-        game.collidables.clear();
+        game::objects().clear();
         held.step(no_keys);
     }
 }
@@ -680,7 +683,7 @@ TEST_F(player_movement, under_water_her_air_lasts_32_steps_then_she_drowns_every
                 hits.push_back(game::get_frame());
         }
         EXPECT_EQ(hits, c.hits) << c.name;
-        game::clear_objects();
+        game::objects().clear();
         game::world().frame = 0;
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ostrel/tessary/game/entity/monster.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/scripting/common_identifiers.hpp"
 #include "ostrel/tessary/scripting/token_test_support.hpp"
 #include "player_fixture.hpp"

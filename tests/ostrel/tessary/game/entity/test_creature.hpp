@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ostrel/tessary/game/entity/creature.hpp"
-#include "ostrel/tessary/game/game_state.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 
 namespace lantrix_test {
 
@@ -25,7 +25,7 @@ struct test_creature : ostrel::tessary::creature {
     int get_alignment() const override { return alignment; }
     int get_splatter_type() const override { return splatter; }
     bool is_dying() const override { return dying; }
-    void handle_death() override { deaths.push_back(ostrel::tessary::game::detail::session().objects.size()); }
+    void handle_death() override { deaths.push_back(ostrel::tessary::game::objects().objects.size()); }
     void take_damage(int amount, int damage_type) override
     {
         damage.push_back(std::to_string(amount) + " " + std::to_string(damage_type));

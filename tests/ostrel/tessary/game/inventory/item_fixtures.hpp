@@ -129,7 +129,7 @@ enum test_item : int {
     item_count
 };
 
-// The game variables of a recorded game, and an empty inventory.
+// An empty world and an empty inventory.
 class item_test : public level_test {
 protected:
     // What the scripts did, in order: "+A" ring A worn, "-A" taken off,

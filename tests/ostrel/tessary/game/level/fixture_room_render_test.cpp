@@ -17,7 +17,6 @@ using fixture_room_on_screen = lantrix_test::software_screen;
 
 TEST_F(fixture_room_on_screen, renders_its_layers_into_an_image)
 {
-    lantrix_test::recording_game game;
     const boost::shared_ptr<Level> room = lantrix_test::fixture_room();
     lantrix_test::draw_layers(*room, {160 * 256, 0, 40, 128});
     ASSERT_EQ(SDL_SaveBMP(SDL_GetVideoSurface(), "fixture_room.bmp"), 0) << SDL_GetError();

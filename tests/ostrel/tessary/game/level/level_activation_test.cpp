@@ -173,7 +173,6 @@ TEST_F(activating_levels, tiles_below_0x10_do_nothing_and_read_no_flag)
 {
     level("doors")->activate_tile(2, 1);
     level("doors")->activate_tile(-1, 0);
-    EXPECT_EQ(game.calls, lines{});
     EXPECT_TRUE(game::world().game_vars.empty());
     EXPECT_TRUE(game::world().level_flags.empty());
 }
@@ -182,7 +181,6 @@ TEST_F(activating_levels, door_code_without_script_does_nothing_silently)
 {
     const boost::shared_ptr<Level> l = level("doors");
     EXPECT_EQ(logged_lines([&] { l->activate_tile(3, 1); }), lines{});
-    EXPECT_EQ(game.calls, lines{});
     EXPECT_TRUE(game::world().game_vars.empty());
     EXPECT_EQ(lantrix_test::level_flags(), std::set<int>{});
 }

@@ -48,7 +48,6 @@ protected:
     boost::shared_ptr<Level> level(const std::string& room) { return get_level(area + "/" + room); }
 
     lantrix_test::kept_world kept;
-    lantrix_test::recording_game game;
     std::string area;
 };
 

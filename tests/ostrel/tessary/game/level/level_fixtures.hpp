@@ -18,7 +18,6 @@
 #include "ostrel/tessary/base/sdl_system.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_map.hpp"
-#include "recording_game.hpp"
 #include "support/add_once.hpp"
 #include "support/kept_world.hpp"
 #include "tile_map_write/tile_map_writer.hpp"
@@ -91,15 +90,13 @@ inline void draw_layers(const ostrel::tessary::Level& level, const ostrel::tessa
     level.draw_in_front_of_objects(v);
 }
 
-// The SDL owner that the tile-set cache needs, an empty world and the
-// recorded game.
+// The SDL owner that the tile-set cache needs, and an empty world.
 class level_test : public testing::Test {
 protected:
     void SetUp() override { add_plain_map(); }
 
     ostrel::tessary::sdl_system sdl;
     kept_world kept;
-    recording_game game;
 };
 
 }

@@ -1,5 +1,5 @@
-#ifndef OSTREL_TESSARY_GAME_COLLIDABLE_LIST_HPP
-#define OSTREL_TESSARY_GAME_COLLIDABLE_LIST_HPP
+#ifndef OSTREL_TESSARY_GAME_ENTITY_COLLIDABLE_LIST_HPP
+#define OSTREL_TESSARY_GAME_ENTITY_COLLIDABLE_LIST_HPP
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include "ostrel/tessary/game/entity/entity.hpp"
 
-namespace ostrel::tessary::game::detail {
+namespace ostrel::tessary::game {
 
 // Where an object of z goes in a list in z order: before the first object
 // whose z, asked now, is greater, so after every object of the same or a

@@ -1,12 +1,14 @@
-#ifndef OSTREL_TESSARY_GAME_SPEECH_BUBBLE_HPP
-#define OSTREL_TESSARY_GAME_SPEECH_BUBBLE_HPP
+#ifndef OSTREL_TESSARY_GAME_ENTITY_SPEECH_BUBBLE_HPP
+#define OSTREL_TESSARY_GAME_ENTITY_SPEECH_BUBBLE_HPP
 
 #include <string>
 #include <vector>
 
 #include "ostrel/tessary/font/formatted_text.hpp"
 #include "ostrel/tessary/game/entity/entity.hpp"
-#include "ostrel/tessary/game/game.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
+#include "ostrel/tessary/game/level/world.hpp"
 #include "ostrel/tessary/interaction/menu.hpp"
 #include "ostrel/tessary/scripting/ptr.hpp"
 
@@ -18,8 +20,8 @@ class serializer;
 // A speech balloon over the level: a text typed out one character per step,
 // pointing with its tail at its speaker (centred on the screen without one),
 // optionally ending in a menu of answers. When it closes it leaves
-// game::world().speech_bubbles and tells its notify target the chosen answer, or -1
-// when it was cancelled. Held through boost::shared_ptr and saved with the
+// game::objects().speech_bubbles and tells its notify target the chosen answer,
+// or -1 when it was cancelled. Held through boost::shared_ptr and saved with the
 // game as its own fields only, with no object number or class id.
 class speech_bubble {
 public:
@@ -36,8 +38,8 @@ public:
     void save(serializer& s) const;
 
     // One logic step: 0 while open; 1 on the step on which it closed, after
-    // it left game::world().speech_bubbles and told its target; -1, changing
-    // nothing, when its speaker is dead.
+    // it left game::objects().speech_bubbles and told its target; -1,
+    // changing nothing, when its speaker is dead.
     int update();
     // The frame, the text typed so far and, once typed, the answers.
     void draw(const game::view& v) const;
@@ -82,14 +84,10 @@ void update_speech_bubbles();
 // Draws every open bubble in list order, later ones over earlier ones.
 void draw_speech_bubbles(const view& v);
 
-namespace detail {
-
-// Replaces the open bubbles with one over the speaker: the game's own answer
-// to game::open_speech_bubble.
+// Replaces the open bubbles with one over the speaker, which tells the
+// notify target the chosen answer (or -1) when it closes.
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
                         const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices);
-
-}
 
 }
 

@@ -1,4 +1,4 @@
-#include "ostrel/tessary/game/collidable_list.hpp"
+#include "ostrel/tessary/game/entity/collidable_list.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,7 @@
 #include "ostrel/tessary/util/position_units.hpp"
 #include "ostrel/util/assert.hpp"
 
-namespace ostrel::tessary::game::detail {
+namespace ostrel::tessary::game {
 
 namespace {
 

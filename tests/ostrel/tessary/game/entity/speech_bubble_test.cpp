@@ -1,4 +1,4 @@
-#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 
 #include <climits>
 

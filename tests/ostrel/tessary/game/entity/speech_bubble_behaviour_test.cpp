@@ -1,4 +1,4 @@
-#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 
 #include <climits>
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 #include "ostrel/tessary/scripting/serializable_class.hpp"
@@ -75,7 +76,7 @@ protected:
 
     void TearDown() override
     {
-        game::world().speech_bubbles.clear();
+        game::objects().speech_bubbles.clear();
         tiled_window_fixture::TearDown();
     }
 
@@ -85,7 +86,7 @@ protected:
     {
         bubble_ptr b(new speech_bubble(std::move(speaker), 0, 0, text, 0xFFFFFF, auto_close, std::move(target),
                                        code, choices));
-        game::world().speech_bubbles = {b};
+        game::objects().speech_bubbles = {b};
         return b;
     }
 
@@ -170,17 +171,17 @@ TEST_F(speech_bubbles, pass_types_shows_and_closes_and_tells_the_target)
         run_script(c.steps, [&](const pass_step& s, int n) {
             game::update_speech_bubbles();
             if (s.state == gone) {
-                EXPECT_TRUE(game::world().speech_bubbles.empty()) << "step " << n;
+                EXPECT_TRUE(game::objects().speech_bubbles.empty()) << "step " << n;
                 return;
             }
-            ASSERT_EQ(game::world().speech_bubbles.size(), 1u) << "step " << n;
+            ASSERT_EQ(game::objects().speech_bubbles.size(), 1u) << "step " << n;
             EXPECT_EQ(b->get_state(), s.state) << "step " << n;
             if (s.counter != any_count) {
                 EXPECT_EQ(b->get_counter(), s.counter) << "step " << n;
             }
         });
         EXPECT_EQ(target->told, c.told);
-        game::world().speech_bubbles.clear();
+        game::objects().speech_bubbles.clear();
         step();
     }
 }
@@ -192,12 +193,12 @@ TEST_F(speech_bubbles, dead_speaker_drops_its_bubble_without_telling_the_target)
     open(speaker, "hello", false, target, 3);
     step();
     game::update_speech_bubbles();
-    ASSERT_EQ(game::world().speech_bubbles.size(), 1u);
+    ASSERT_EQ(game::objects().speech_bubbles.size(), 1u);
     speaker->alive = false;
-    EXPECT_EQ(game::world().speech_bubbles[0]->update(), -1);
-    EXPECT_EQ(game::world().speech_bubbles.size(), 1u) << "update itself changes nothing";
+    EXPECT_EQ(game::objects().speech_bubbles[0]->update(), -1);
+    EXPECT_EQ(game::objects().speech_bubbles.size(), 1u) << "update itself changes nothing";
     game::update_speech_bubbles();
-    EXPECT_TRUE(game::world().speech_bubbles.empty());
+    EXPECT_TRUE(game::objects().speech_bubbles.empty());
     EXPECT_TRUE(target->told.empty());
 }
 
@@ -206,7 +207,7 @@ TEST_F(speech_bubbles, pass_updates_every_bubble_in_order_also_after_one_closes)
     ptr<talker> target(new talker(0, 0));
     const bubble_ptr first(new speech_bubble(nullptr, 0, 0, "", 0, false, target, 1, {}));
     const bubble_ptr second(new speech_bubble(nullptr, 0, 0, "xy", 0, false, target, 2, {}));
-    game::world().speech_bubbles = {first, second};
+    game::objects().speech_bubbles = {first, second};
     step();
     game::update_speech_bubbles();
     EXPECT_EQ(first->get_state(), shown);
@@ -220,8 +221,8 @@ TEST_F(speech_bubbles, pass_updates_every_bubble_in_order_also_after_one_closes)
     // The first closed and told its target; the second was stepped in the
     // same pass.
     EXPECT_EQ(target->told, (std::vector<std::pair<int, int>>{{1, 0}}));
-    ASSERT_EQ(game::world().speech_bubbles.size(), 1u);
-    EXPECT_EQ(game::world().speech_bubbles[0], second);
+    ASSERT_EQ(game::objects().speech_bubbles.size(), 1u);
+    EXPECT_EQ(game::objects().speech_bubbles[0], second);
     EXPECT_EQ(second->get_state(), shown);
 }
 
@@ -234,7 +235,7 @@ TEST_F(speech_bubbles, target_that_speaks_again_opens_a_bubble_stepped_from_the_
     press_fire_after_the_typing();
     game::update_speech_bubbles();
     ASSERT_TRUE(next);
-    ASSERT_EQ(game::world().speech_bubbles, std::vector<bubble_ptr>{next});
+    ASSERT_EQ(game::objects().speech_bubbles, std::vector<bubble_ptr>{next});
     EXPECT_EQ(next->get_state(), typing);
     EXPECT_EQ(next->get_counter(), 0);
     step();
@@ -249,7 +250,7 @@ TEST_F(speech_bubbles, error_of_a_target_leaves_the_pass_after_the_bubble_left)
     open(nullptr, "", false, target, 5);
     press_fire_after_the_typing();
     EXPECT_THROW(game::update_speech_bubbles(), std::runtime_error);
-    EXPECT_TRUE(game::world().speech_bubbles.empty());
+    EXPECT_TRUE(game::objects().speech_bubbles.empty());
 }
 
 // Where a bubble of a speaker at the anchor (ax, ay) stands: its content's
@@ -391,7 +392,7 @@ TEST_F(speech_bubbles, saved_bubble_goes_on_where_it_stood)
     std::string stream;
     {
         serializer s(stream, "savegame");
-        s << game::world().speech_bubbles;
+        s << game::objects().speech_bubbles;
     }
     std::vector<bubble_ptr> loaded;
     {
@@ -416,7 +417,7 @@ TEST_F(speech_bubbles, saved_bubble_goes_on_where_it_stood)
     std::string again;
     {
         serializer s(again, "savegame");
-        s << game::world().speech_bubbles;
+        s << game::objects().speech_bubbles;
     }
     deserializer d(again, "savegame");
     d >> loaded;

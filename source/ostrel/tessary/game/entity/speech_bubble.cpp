@@ -1,4 +1,4 @@
-#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,6 +6,7 @@
 #include "ostrel/tessary/display/display.hpp"
 #include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/font/font.hpp"
+#include "ostrel/tessary/game/entity/world_objects.hpp"
 #include "ostrel/tessary/interaction/input.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_set_cache.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
@@ -94,7 +95,7 @@ void draw_balloon(int x, int y, int w, int h, int placement)
 
 void remove_first(const speech_bubble* bubble)
 {
-    auto& list = game::world().speech_bubbles;
+    auto& list = game::objects().speech_bubbles;
     const auto found = std::find_if(list.begin(), list.end(),
                                     [bubble](const boost::shared_ptr<speech_bubble>& b) { return b.get() == bubble; });
     if (found != list.end())
@@ -240,9 +241,10 @@ void update_speech_bubbles()
 {
     // The copy keeps every bubble alive through its own update, also when
     // it leaves the list or a target's handler empties it.
-    const std::vector<boost::shared_ptr<speech_bubble>> pass = world().speech_bubbles;
+    auto& open = objects().speech_bubbles;
+    const std::vector<boost::shared_ptr<speech_bubble>> pass = open;
     for (const boost::shared_ptr<speech_bubble>& bubble : pass) {
-        if (std::find(world().speech_bubbles.begin(), world().speech_bubbles.end(), bubble) == world().speech_bubbles.end())
+        if (std::find(open.begin(), open.end(), bubble) == open.end())
             continue;
         if (bubble->update() == -1)
             remove_first(bubble.get());
@@ -251,11 +253,9 @@ void update_speech_bubbles()
 
 void draw_speech_bubbles(const view& v)
 {
-    for (const boost::shared_ptr<speech_bubble>& bubble : world().speech_bubbles)
+    for (const boost::shared_ptr<speech_bubble>& bubble : objects().speech_bubbles)
         bubble->draw(v);
 }
-
-namespace detail {
 
 void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int colour,
                         const ptr<entity>& notify_target, int notify_code, const std::vector<std::string>& choices)
@@ -263,10 +263,8 @@ void open_speech_bubble(const ptr<entity>& speaker, const std::string& text, int
     // Made before the open balloons go, so that a failure leaves them open.
     const boost::shared_ptr<speech_bubble> bubble(
         new speech_bubble(speaker, 0, 0, text, colour, false, notify_target, notify_code, choices));
-    world().speech_bubbles.clear();
-    world().speech_bubbles.push_back(bubble);
-}
-
+    objects().speech_bubbles.clear();
+    objects().speech_bubbles.push_back(bubble);
 }
 
 }

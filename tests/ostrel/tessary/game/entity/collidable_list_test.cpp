@@ -1,4 +1,4 @@
-#include "ostrel/tessary/game/collidable_list.hpp"
+#include "ostrel/tessary/game/entity/collidable_list.hpp"
 
 #include <climits>
 #include <list>
@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game_state_fixtures.hpp"
-#include "ostrel/tessary/game/entity/box_entity.hpp"
+#include "box_entity.hpp"
+#include "support/addresses.hpp"
 
 namespace {
 
 using namespace ostrel::tessary;
-using game::detail::collidable_list;
+using game::collidable_list;
 using lantrix_test::addresses;
 
 // A box whose z a test sets. One that tells its changes says so when it

@@ -1,4 +1,4 @@
-#include "ostrel/tessary/game/saved_classes.hpp"
+#include "ostrel/tessary/game/entity/saved_classes.hpp"
 
 #include "ostrel/tessary/game/entity/bubble.hpp"
 #include "ostrel/tessary/game/entity/cloud.hpp"
