@@ -34,23 +34,9 @@ void install_services();
 using tile_box = ostrel::box<int, 2>;
 using tile_position = ostrel::vector<int, 2>;
 
-// What the running game holds beyond its world (game::world()): its
-// objects, its saving and the zones around the view.
-struct game_session {
-    // Every object of the current level in ascending get_z order, the order
-    // of drawing and updating. Linked lists: an insertion during a walk
-    // leaves the walk valid.
-    std::list<ptr<entity>> objects;
-    // The list the collision queries search, in the same order: of the
-    // objects added since the last load and of the loaded ones, the
-    // collidable ones.
-    collidable_list collidable_objects;
-    // Kept after the object has left the lists; null while no game runs.
-    ptr<entity> player;
-    // Counts the times the object lists were emptied: a walk over them that
-    // runs scripts stops when it changes, its place being gone.
-    unsigned objects_generation = 0;
-
+// What a game holds beyond its world and its objects: plain values, which
+// a new game replaces with fresh ones (forget_running_game).
+struct play_state {
     bool game_over = false;
     bool auto_save_allowed = true;
     std::string state_snapshot;
@@ -68,6 +54,24 @@ struct game_session {
     tile_box outer_active_zone;
     // The tiles activated and not forgotten since, ordered x first.
     std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
+};
+
+// What the running game holds beyond its world (game::world()): its
+// objects, and its saving and the zones around the view.
+struct game_session : play_state {
+    // Every object of the current level in ascending get_z order, the order
+    // of drawing and updating. Linked lists: an insertion during a walk
+    // leaves the walk valid.
+    std::list<ptr<entity>> objects;
+    // The list the collision queries search, in the same order: of the
+    // objects added since the last load and of the loaded ones, the
+    // collidable ones.
+    collidable_list collidable_objects;
+    // Kept after the object has left the lists; null while no game runs.
+    ptr<entity> player;
+    // Counts the times the object lists were emptied: a walk over them that
+    // runs scripts stops when it changes, its place being gone.
+    unsigned objects_generation = 0;
 };
 
 // The one running game's session.
@@ -129,6 +133,24 @@ void do_save_state_snapshot();
 // damaged stream is logged and ends the game. True when the game was
 // loaded.
 bool load_game(const std::string& name);
+
+// The running game is cleared in parts, each for its reason:
+// - clear_objects() empties the object lists and keeps the player: a
+//   cutscene's stage, and a load before its objects come in;
+// - entering a level (enter_level) deactivates the objects, so that the room
+//   keeps what they were, forgets the active zones and closes the doors;
+// - end() clears the objects, the player, the snapshot and what shows on the
+//   screen, and keeps the level, its name, the variables and the flags: the
+//   step that ended the game may still enter a level that it queued;
+// - forget_running_game() is end() and then every field of the world and
+//   of the play state taking its default. Kept are the random numbers
+//   (seeded once when the program starts: a new game goes on with them),
+//   auto-saving (the switch of the game chooser and of cutscenes) and the
+//   game's name (chosen before the game begins);
+// - reset_running_game() is a new game's: forget_running_game() and a new
+//   inventory.
+void forget_running_game();
+void reset_running_game();
 
 // Resets the running game for a new game of these settings, lets the
 // script's "new_game" handler prepare it and enters the level the handler

@@ -11,7 +11,6 @@
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
-#include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/sound/sound.hpp"
 
 namespace lantrix_test {
@@ -50,30 +49,9 @@ inline ostrel::tessary::ptr<test_entity> make_entity(int x, int y, int z = 16, i
 inline void reset_game()
 {
     using namespace ostrel::tessary::game;
-    end();
-    detail::session().game_over = false;
+    detail::forget_running_game();
     // A cutscene that fails while no game runs leaves auto-saving off.
     detail::session().auto_save_allowed = true;
-    world().level.reset();
-    world().level_map = nullptr;
-    world().level_name.clear();
-    world().level_flags.clear();
-    world().game_vars.clear();
-    world().door_states.fill(0);
-    world().new_level.clear();
-    world().new_entry = 0;
-    world().snapshot_requested = false;
-    world().frame = 0;
-    detail::clear_active_zone();
-    world().overlay_text_ticks = 0;
-    detail::session().help_overlay_ticks = 0;
-    world().formatted_overlay_text.reset();
-    world().overlay_text.clear();
-    world().area_name.clear();
-    detail::session().mini_maps = ostrel::tessary::mini_map_data();
-    world().view_x = world().view_y = world().last_view_x = world().last_view_y = 0;
-    world().hp = world().mhp = world().mp = world().mmp = 0;
-    detail::session().mini_maps = ostrel::tessary::mini_map_data();
 }
 
 // Starts and ends every test with a fresh game.
