@@ -55,8 +55,8 @@ template <class Field>
 void settle(partial_game_state& state)
 {
     if constexpr (same_place<Field::place, &world_state::view_y>::value) {
-        // The writer never lists an empty handle, and every step would
-        // follow one.
+        // The object list, once the view after it is read. The writer never
+        // lists an empty handle, and every step would follow one.
         for (const ptr<entity>& e : fields::value<&game_session::objects>(state.values))
             if (!e)
                 throw deserializer::error("saved object list holds no object");

@@ -490,6 +490,28 @@ TEST_F(saved_game, damage_after_the_header_ends_the_game_with_a_line_in_the_log)
     }
 }
 
+// Each check is made where the reader has always made it: an empty handle
+// in the object list once the view after the list is read.
+TEST_F(saved_game, an_empty_handle_in_the_object_list_is_damage_found_after_the_view)
+{
+    const struct {
+        const char* what;
+        std::string body;
+        std::string error;
+    } rows[] = {
+        {"an empty handle", bytes("01 00 05 00 00"), "saved object list holds no object"},
+        {"an empty handle, then the end within the view", bytes("01 00 05 00"), "deserialization past end of stream"},
+    };
+    for (const auto& r : rows) {
+        try {
+            state::check_state_snapshot(header("state_snapshot") + r.body);
+            ADD_FAILURE() << r.what << " is refused";
+        } catch (const deserializer::error& e) {
+            EXPECT_EQ(std::string(e.what()), r.error) << r.what;
+        }
+    }
+}
+
 TEST_F(saved_game, an_item_that_the_data_lacks_is_damage)
 {
     fill_inventory();
