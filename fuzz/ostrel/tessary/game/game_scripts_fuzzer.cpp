@@ -18,7 +18,6 @@
 #include "ostrel/tessary/game/game_script.hpp"
 #include "ostrel/tessary/game/game_start_up.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/game_area.hpp"
 #include "ostrel/tessary/game/level/generic_scripting.hpp"
 #include "ostrel/tessary/scripting/lexer.hpp"
@@ -53,15 +52,11 @@ bool may_run(const std::string& text)
     return true;
 }
 
+// A new game, whose flags belong to the room of the data above.
 void reset_game()
 {
-    game::end();
-    game::detail::session().game_over = false;
+    game::detail::reset_running_game();
     game::world().level_name = "fuzz/room";
-    game::world().level_flags.clear();
-    game::world().game_vars.clear();
-    game::world().new_level.clear();
-    game::get_inventory() = Inventory();
 }
 
 }

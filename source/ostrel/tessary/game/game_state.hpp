@@ -88,6 +88,24 @@ void do_save_state_snapshot();
 // loaded.
 bool load_game(const std::string& name);
 
+// The running game is cleared in parts, each for its reason:
+// - clear_objects() empties the object lists and keeps the player: a
+//   cutscene's stage, and a load before its objects come in;
+// - entering a level (enter_level) deactivates the objects, so that the room
+//   keeps what they were, forgets the active zones and closes the doors;
+// - end() clears the objects, the player, the snapshot and what shows on the
+//   screen, and keeps the level, its name, the variables and the flags: the
+//   step that ended the game may still enter a level that it queued;
+// - forget_running_game() is end() and then every field of the world and
+//   of the play state taking its default. Kept are the random numbers
+//   (seeded once when the program starts: a new game goes on with them),
+//   auto-saving (the switch of the game chooser and of cutscenes) and the
+//   game's name (chosen before the game begins);
+// - reset_running_game() is a new game's: forget_running_game() and a new
+//   inventory.
+void forget_running_game();
+void reset_running_game();
+
 // Resets the running game for a new game of these settings, lets the
 // script's "new_game" handler prepare it and enters the level the handler
 // queued, whose snapshot gives the game's first saved file. Without a

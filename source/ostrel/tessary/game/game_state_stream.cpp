@@ -6,54 +6,27 @@
 #include "ostrel/tessary/display/logical_screen.hpp"
 #include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/level/level.hpp"
 #include "ostrel/tessary/game/level/level_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/saved_game_fields.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 
 namespace ostrel::tessary::game::detail {
 
 namespace {
 
-// The stream versions from which the later fields are written.
-enum : int {
-    player_version = 8,
-    active_tiles_version = 13,
-    overlay_text_version = 17,
-    area_name_version = 18,
-    mini_maps_version = 19,
-    speech_bubbles_version = 20,
-};
-
 const char* const snapshot_id = "state_snapshot";
+
+using fields = saved_game_fields;
 
 // A partial game state read from a stream and not yet the running game's.
 struct partial_game_state {
     int version = 0;
-    std::list<ptr<entity>> objects;
-    int frame = 0;
-    int view_x = 0;
-    int view_y = 0;
-    Inventory inventory;
-    std::string level_name;
-    boost::shared_ptr<Level> level;
-    std::map<std::string, std::set<int>> level_flags;
-    std::map<std::string, int> game_vars;
-    std::array<int, 16> door_states = {};
-    int hp = 0;
-    int mhp = 0;
-    int mp = 0;
-    int mmp = 0;
-    ptr<entity> player;
-    std::set<tile_position, ostrel::lexicographic_vector_order> active_tiles;
-    std::string overlay_text;
-    int overlay_text_ticks = 0;
+    fields::values values;
     // Laid out while reading, so that making the state current cannot fail.
     std::unique_ptr<formatted_text> overlay_layout;
-    std::string area_name;
-    mini_map_data mini_maps;
-    std::vector<boost::shared_ptr<speech_bubble>> speech_bubbles;
+    boost::shared_ptr<Level> level;
 };
 
 // Streams older than the player field hold the player only in the list.
@@ -75,40 +48,43 @@ boost::shared_ptr<Level> saved_level(const std::string& name)
     }
 }
 
+// What the reader makes of a field as soon as it has it, read or given its
+// default, before the next one is read: each check finds its damage at the
+// same place in the stream as it always has.
+template <class Field>
+void settle(partial_game_state& state)
+{
+    if constexpr (same_place<Field::place, &world_state::view_y>::value) {
+        // The object list, once the view after it is read. The writer never
+        // lists an empty handle, and every step would follow one.
+        for (const ptr<entity>& e : fields::value<&world_objects::objects>(state.values))
+            if (!e)
+                throw deserializer::error("saved object list holds no object");
+    } else if constexpr (same_place<Field::place, &world_objects::player>::value) {
+        ptr<entity>& player = fields::value<&world_objects::player>(state.values);
+        if (state.version < Field::since)
+            player = last_player(fields::value<&world_objects::objects>(state.values));
+        // A game is played by its heroine; no writer saves one without her.
+        if (!player || !is_player(*player))
+            throw deserializer::error("saved player is no player");
+    } else if constexpr (same_place<Field::place, &world_state::overlay_text_ticks>::value) {
+        if (fields::value<&world_state::overlay_text_ticks>(state.values))
+            state.overlay_layout.reset(
+                new formatted_text(lay_out_overlay_text(fields::value<&world_state::overlay_text>(state.values))));
+    }
+}
+
 partial_game_state read_partial_game_state(deserializer& d)
 {
     partial_game_state state;
     state.version = d.version;
-    d >> state.objects >> state.frame >> state.view_x >> state.view_y;
-    // The writer never lists an empty handle, and every step would follow one.
-    for (const ptr<entity>& e : state.objects)
-        if (!e)
-            throw deserializer::error("saved object list holds no object");
-    d >> state.inventory >> state.level_name >> state.level_flags >> state.game_vars;
-    for (int& timer : state.door_states)
-        d >> timer;
-    d >> state.hp >> state.mhp >> state.mp >> state.mmp;
-    if (d.version >= player_version)
-        d >> state.player;
-    else
-        state.player = last_player(state.objects);
-    // A game is played by its heroine; no writer saves one without her.
-    if (!state.player || !is_player(*state.player))
-        throw deserializer::error("saved player is no player");
-    if (d.version >= active_tiles_version)
-        d >> state.active_tiles;
-    if (d.version >= overlay_text_version) {
-        d >> state.overlay_text >> state.overlay_text_ticks;
-        if (state.overlay_text_ticks)
-            state.overlay_layout.reset(new formatted_text(lay_out_overlay_text(state.overlay_text)));
-    }
-    if (d.version >= area_name_version)
-        d >> state.area_name;
-    if (d.version >= mini_maps_version)
-        d >> state.mini_maps;
-    if (d.version >= speech_bubbles_version)
-        d >> state.speech_bubbles;
-    state.level = saved_level(state.level_name);
+    fields::for_each([&](auto field) {
+        using field_type = decltype(field);
+        if (d.version >= field_type::since)
+            d >> fields::value<field_type::place>(state.values);
+        settle<field_type>(state);
+    });
+    state.level = saved_level(fields::value<&world_state::level_name>(state.values));
     return state;
 }
 
@@ -117,33 +93,14 @@ void make_current(partial_game_state&& state)
 {
     // Emptied first: a walk over the old list learns that it ended.
     objects().clear();
-    objects().objects = std::move(state.objects);
-    world().frame = state.frame;
-    world().view_x = state.view_x;
-    world().view_y = state.view_y;
-    get_inventory() = std::move(state.inventory);
-    world().level_name = std::move(state.level_name);
-    world().level_flags = std::move(state.level_flags);
-    world().game_vars = std::move(state.game_vars);
-    world().door_states = state.door_states;
-    world().hp = state.hp;
-    world().mhp = state.mhp;
-    world().mp = state.mp;
-    world().mmp = state.mmp;
+    fields::running() = std::move(state.values);
     for (const ptr<entity>& e : objects().objects)
         if (e->is_collidable())
             objects().collidable_objects.push_back(e);
-    objects().player = std::move(state.player);
-    session().active_tiles = std::move(state.active_tiles);
-    world().overlay_text = std::move(state.overlay_text);
-    world().overlay_text_ticks = state.overlay_text_ticks;
     // Older streams leave the laid-out text alone; with no ticks left it
     // is not shown.
-    if (state.version >= overlay_text_version)
+    if (state.version >= fields::since<&world_state::overlay_text_ticks>())
         world().formatted_overlay_text.reset(state.overlay_layout.release());
-    world().area_name = std::move(state.area_name);
-    session().mini_maps = std::move(state.mini_maps);
-    objects().speech_bubbles = std::move(state.speech_bubbles);
     set_level(std::move(state.level));
     // A view far outside the level (a damaged file) would overflow the
     // drawing's arithmetic; the camera keeps it inside the level anyway.
@@ -160,11 +117,7 @@ void make_current(partial_game_state&& state)
 
 void save_partial_game_state(serializer& s)
 {
-    s << objects().objects << world().frame << world().view_x << world().view_y << get_inventory() << world().level_name << world().level_flags << world().game_vars;
-    for (const int timer : world().door_states)
-        s << timer;
-    s << world().hp << world().mhp << world().mp << world().mmp << objects().player << session().active_tiles << world().overlay_text << world().overlay_text_ticks << world().area_name
-      << session().mini_maps << objects().speech_bubbles;
+    fields::for_each([&](auto field) { s << field.running(); });
 }
 
 void load_partial_game_state(deserializer& d)

@@ -5,7 +5,6 @@
 #include "ostrel/tessary/game/game.hpp"
 #include "ostrel/tessary/game/game_script.hpp"
 #include "ostrel/tessary/game/game_state.hpp"
-#include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
 #include "ostrel/tessary/game/new_game_settings.hpp"
 #include "ostrel/tessary/game/savegame_name.hpp"
@@ -25,12 +24,7 @@ const int new_game_help_hint_ticks = 128;
 
 void detail::begin_new_game(const new_game_settings& settings, const game_script& script)
 {
-    world().new_level.clear();
-    world().game_vars.clear();
-    world().level_flags.clear();
-    get_inventory() = Inventory();
-    world().frame = 0;
-    session().game_over = false;
+    reset_running_game();
     // The handler reads both; "chapter" is the menu's index from 0 here.
     var("difficulty") = settings.difficulty;
     var("chapter") = settings.chapter;

@@ -3,10 +3,11 @@
 
 // Standard containers and typed handles in the serialization stream. A
 // container is its element count followed by its elements in its own order;
-// a map entry is its key then its mapped value; a 2-vector is its two
+// a fixed-size array is its elements alone; a map entry is its key then its mapped value; a 2-vector is its two
 // components; a shared element (boost::shared_ptr) is what its own save
 // writes, with no object number or class id.
 
+#include <array>
 #include <list>
 #include <map>
 #include <set>
@@ -180,6 +181,12 @@ serializer& operator<<(serializer& s, const std::map<K, V, C, A>& c)
     return serializer_detail::write_container(s, c);
 }
 
+template <class T, std::size_t N>
+serializer& operator<<(serializer& s, const std::array<T, N>& a)
+{
+    return serializer_detail::write_sequence(s, a.begin(), a.end());
+}
+
 template <class T, class A>
 deserializer& operator>>(deserializer& d, std::vector<T, A>& c)
 {
@@ -202,6 +209,14 @@ template <class K, class V, class C, class A>
 deserializer& operator>>(deserializer& d, std::map<K, V, C, A>& c)
 {
     return deserializer_detail::read_associative<std::map<K, V, C, A>, std::pair<K, V>>(d, c);
+}
+
+template <class T, std::size_t N>
+deserializer& operator>>(deserializer& d, std::array<T, N>& a)
+{
+    for (T& e : a)
+        deserializer_detail::read_element(d, e);
+    return d;
 }
 
 }

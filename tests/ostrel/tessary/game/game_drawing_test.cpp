@@ -18,7 +18,7 @@
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
-#include "ostrel/tessary/game/speech_bubble.hpp"
+#include "ostrel/tessary/game/entity/speech_bubble.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_sequence_id.hpp"
 #include "ostrel/tessary/interaction/tile_set/tile_style.hpp"
 #include "ostrel/tessary/interaction/window_test_support.hpp"
@@ -484,10 +484,10 @@ TEST_F(game_frame, draws_the_level_behind_the_objects_its_front_over_them_and_th
         game::add_object(ptr<entity>(new lantrix_test::sprite_entity(cell.first * 32 + 16, cell.second * 32 + 16, 0)));
     // A bubble without a speaker lies in the middle of the screen; while it
     // types its first character its ground is all there is of it.
-    game::world().speech_bubbles = {boost::shared_ptr<speech_bubble>(
+    game::objects().speech_bubbles = {boost::shared_ptr<speech_bubble>(
         new speech_bubble(ptr<entity>(), 0, 0, "Hi", 0xFFFFFF, false, ptr<entity>(), 0, {}))};
     game::draw(game::view{0, 0, 0, 0});
-    game::world().speech_bubbles.clear();
+    game::objects().speech_bubbles.clear();
     EXPECT_EQ(screen_pixel(5, 5), in_front);
     EXPECT_EQ(screen_pixel(37, 5), sprite);
     EXPECT_EQ(screen_pixel(69, 5), front_layer);

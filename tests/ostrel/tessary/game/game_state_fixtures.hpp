@@ -20,14 +20,9 @@ namespace lantrix_test {
 inline void reset_game()
 {
     using namespace ostrel::tessary::game;
-    end();
-    detail::session().game_over = false;
+    detail::forget_running_game();
     // A cutscene that fails while no game runs leaves auto-saving off.
     detail::session().auto_save_allowed = true;
-    detail::clear_active_zone();
-    detail::session().help_overlay_ticks = 0;
-    detail::session().mini_maps = ostrel::tessary::mini_map_data();
-    reset_world();
 }
 
 // Starts and ends every test with a fresh game.

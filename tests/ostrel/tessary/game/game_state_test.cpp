@@ -103,6 +103,65 @@ TEST_F(game_objects, adding_a_null_object_fails_its_assertion)
 }
 
 // Objects of 32 by 32 pixels with their anchor in the middle.
+class resetting : public lantrix_test::game_state_test {};
+
+// What a new game starts from: nothing of the game before, but the random
+// numbers go on, auto-saving stays as the chooser or a cutscene set it, and
+// the name chosen for the game stays.
+TEST_F(resetting, forgetting_the_game_leaves_only_what_outlives_a_game)
+{
+    namespace state = game::detail;
+    const auto e = make_entity(0, 0);
+    game::add_object(e);
+    game::objects().player = e;
+    state::session().state_snapshot = "snapshot";
+    state::session().game_name = "Named";
+    state::session().help_overlay_ticks = 5;
+    state::session().active_zone = state::tile_box(ostrel::vec(1, 1), ostrel::vec(3, 3));
+    state::session().active_tiles = {ostrel::vec(1, 2)};
+    game::disable_auto_save();
+    game::world().level_name = "old/room";
+    game::world().new_level = "next/room";
+    game::world().new_entry = 2;
+    game::world().snapshot_requested = true;
+    game::world().view_x = game::world().last_view_x = 40;
+    game::world().door_states[3] = 9;
+    game::world().mhp = 48;
+    game::world().num_bosses = 1;
+    game::world().overlay_text = "Over";
+    game::world().formatted_overlay_text.reset(new formatted_text());
+    game::rand(10);
+    const auto random_numbers = game::world().random_number_generator;
+    const unsigned generation = game::objects().objects_generation;
+
+    state::forget_running_game();
+
+    EXPECT_TRUE(game::objects().objects.empty());
+    EXPECT_TRUE(game::objects().collidable_objects.empty());
+    EXPECT_FALSE(game::objects().player);
+    EXPECT_NE(game::objects().objects_generation, generation) << "a walk over the old lists ends";
+    EXPECT_FALSE(state::session().game_over);
+    EXPECT_TRUE(state::session().state_snapshot.empty());
+    EXPECT_EQ(state::session().help_overlay_ticks, 0);
+    EXPECT_TRUE(state::session().active_zone.is_empty());
+    EXPECT_TRUE(state::session().active_tiles.empty());
+    EXPECT_TRUE(game::world().level_name.empty());
+    EXPECT_TRUE(game::world().new_level.empty());
+    EXPECT_EQ(game::world().new_entry, 0);
+    EXPECT_FALSE(game::world().snapshot_requested);
+    EXPECT_EQ(game::world().view_x, 0);
+    EXPECT_EQ(game::world().last_view_x, 0);
+    EXPECT_EQ(game::world().door_states[3], 0);
+    EXPECT_EQ(game::world().mhp, 0);
+    EXPECT_EQ(game::world().num_bosses, 0);
+    EXPECT_TRUE(game::world().overlay_text.empty());
+    EXPECT_FALSE(game::world().formatted_overlay_text);
+
+    EXPECT_TRUE(game::world().random_number_generator == random_numbers) << "never seeded again";
+    EXPECT_EQ(state::session().game_name, "Named");
+    EXPECT_FALSE(state::session().auto_save_allowed);
+}
+
 class collision_queries : public lantrix_test::game_state_test {};
 
 TEST_F(collision_queries, boxes_overlap_strictly_in_eighth_pixels)

@@ -18,6 +18,7 @@
 #include "ostrel/tessary/game/inventory/inventory.hpp"
 #include "ostrel/tessary/game/inventory/item_table.hpp"
 #include "ostrel/tessary/game/mini_map/mini_map_data.hpp"
+#include "ostrel/tessary/game/saved_game_fields.hpp"
 #include "ostrel/tessary/game/savegame_file.hpp"
 #include "ostrel/tessary/game/savegame_name.hpp"
 #include "ostrel/tessary/scripting/container_serialization.hpp"
@@ -182,6 +183,70 @@ TEST_F(saved_game, the_file_holds_the_length_and_every_field_in_order)
     const std::string snapshot_length{static_cast<char>(0x80 | (snapshot.size() & 0x7F)),
                                       static_cast<char>(snapshot.size() >> 7)};
     EXPECT_EQ(hex(read_file(saved_file())), hex(file_of(header("savegame") + partial + snapshot_length + snapshot)));
+}
+
+// A value as the stream writes it on its own.
+template <class T>
+std::string written(const T& value)
+{
+    std::string stream;
+    serializer s(stream, "field");
+    s << value;
+    return stream;
+}
+
+// Each saved field as the stream writes it, in the list's order.
+std::vector<std::string> saved_fields_written()
+{
+    std::vector<std::string> fields;
+    state::saved_game_fields::for_each([&](auto field) { fields.push_back(written(field.running())); });
+    return fields;
+}
+
+// Each saved field's default as the stream writes it.
+std::vector<std::string> saved_field_defaults()
+{
+    std::vector<std::string> defaults;
+    state::saved_game_fields::for_each(
+        [&](auto field) { defaults.push_back(written(typename decltype(field)::type())); });
+    return defaults;
+}
+
+// Every field of the list away from its default: a snapshot brings each
+// back, and a new game's reset gives each its default again.
+TEST_F(saved_game, every_saved_field_comes_back_from_a_snapshot_and_a_new_game_resets_it)
+{
+    // A room larger than the screen, where the view may stand away from 0.
+    game::set_level(get_level(room("hall")));
+    game::world().level_name = room("hall");
+    game::world().frame = 5;
+    game::world().view_x = 100;
+    game::world().view_y = 60;
+    fill_inventory();
+    game::world().level_flags[room("hall")] = {3};
+    game::var("a") = 1;
+    game::world().door_states[2] = 7;
+    state::session().active_tiles = {ostrel::vec(1, 2)};
+    game::set_overlay_text("Hi", 40);
+    game::world().area_name = "Things";
+    game::detail::session().mini_maps.set_room("m", 2);
+    game::objects().speech_bubbles.push_back(boost::shared_ptr<speech_bubble>(
+        new speech_bubble(hero, 0, 0, "Hello", 0xFFFFFF, false, nullptr, 0, {})));
+    const std::vector<std::string> set = saved_fields_written();
+    const std::vector<std::string> defaults = saved_field_defaults();
+    for (std::size_t n = 0; n < set.size(); ++n)
+        EXPECT_NE(hex(set[n]), hex(defaults[n])) << "field " << n + 1 << " is left at its default";
+
+    const std::string snapshot = state::make_state_snapshot();
+    state::reset_running_game();
+    const std::vector<std::string> reset = saved_fields_written();
+    for (std::size_t n = 0; n < set.size(); ++n)
+        EXPECT_EQ(hex(reset[n]), hex(defaults[n])) << "field " << n + 1;
+
+    state::load_snapshot(snapshot);
+    const std::vector<std::string> loaded = saved_fields_written();
+    for (std::size_t n = 0; n < set.size(); ++n)
+        EXPECT_EQ(hex(loaded[n]), hex(set[n])) << "field " << n + 1;
 }
 
 TEST_F(saved_game, loading_then_saving_gives_the_same_bytes)
@@ -422,6 +487,28 @@ TEST_F(saved_game, damage_after_the_header_ends_the_game_with_a_line_in_the_log)
         EXPECT_TRUE(state::session().state_snapshot.empty()) << r.what;
         game::objects().player = hero;
         state::session().game_over = false;
+    }
+}
+
+// Each check is made where the reader has always made it: an empty handle
+// in the object list once the view after the list is read.
+TEST_F(saved_game, an_empty_handle_in_the_object_list_is_damage_found_after_the_view)
+{
+    const struct {
+        const char* what;
+        std::string body;
+        std::string error;
+    } rows[] = {
+        {"an empty handle", bytes("01 00 05 00 00"), "saved object list holds no object"},
+        {"an empty handle, then the end within the view", bytes("01 00 05 00"), "deserialization past end of stream"},
+    };
+    for (const auto& r : rows) {
+        try {
+            state::check_state_snapshot(header("state_snapshot") + r.body);
+            ADD_FAILURE() << r.what << " is refused";
+        } catch (const deserializer::error& e) {
+            EXPECT_EQ(std::string(e.what()), r.error) << r.what;
+        }
     }
 }
 

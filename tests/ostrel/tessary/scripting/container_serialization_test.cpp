@@ -1,5 +1,6 @@
 #include "ostrel/tessary/scripting/container_serialization.hpp"
 
+#include <array>
 #include <list>
 #include <map>
 #include <set>
@@ -55,6 +56,16 @@ TEST(container_serialization, count_then_elements_in_the_containers_order)
               "03 01 7F 01 09 02 01");
     EXPECT_EQ(body_of(std::vector<value>{1, value()}), "02 00 01 00 00");
     EXPECT_EQ(body_of(std::vector<int>{}), "00");
+}
+
+// As many elements as the type holds: the count is the type's, not the
+// stream's.
+TEST(container_serialization, a_fixed_size_array_is_its_elements_alone)
+{
+    EXPECT_EQ(body_of(std::array<int, 3>{7, 0, -1}), "07 00 7F");
+    std::array<int, 3> read = {1, 2, 3};
+    read_into("05 7E 00", read);
+    EXPECT_EQ(read, (std::array<int, 3>{5, -2, 0}));
 }
 
 TEST(container_serialization, reading_replaces_the_content)

@@ -43,6 +43,8 @@ struct view {
 struct world_state {
     world_state();
     ~world_state();
+    // A new game gives the world a fresh one.
+    world_state& operator=(world_state&&);
 
     // Level position, in pixels, of the top-left corner of the screen, and
     // where it stood at the start of the step: frames glide from the last

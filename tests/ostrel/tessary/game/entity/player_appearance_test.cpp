@@ -176,9 +176,9 @@ TEST_F(player_appearance, while_select_is_held_the_magic_items_she_owns_surround
     // Her drawing but for the grid, which an open speech bubble hides,
     // with the grid's pictures drawn over it.
     const auto grid_is = [&](const lines& pictures) {
-        game::world().speech_bubbles.push_back(nullptr);
+        game::objects().speech_bubbles.push_back(nullptr);
         const lantrix_test::screen_rows hidden = lantrix_test::drawn_by(draw_her);
-        game::world().speech_bubbles.clear();
+        game::objects().speech_bubbles.clear();
         return lantrix_test::draws_the_same(draw_her, [&] {
             lantrix_test::show(hidden);
             lantrix_test::draw_sprites(pictures);
