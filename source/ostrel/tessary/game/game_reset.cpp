@@ -23,7 +23,7 @@ void forget_running_game()
     // The objects go first, as at every end: while they are released the
     // lists are whole and empty.
     end();
-    renew(world(), &world_state::random_number_generator);
+    reset_world();
     renew(session(), &game_session::auto_save_allowed, &game_session::game_name);
 }
 

@@ -96,6 +96,9 @@ struct world_state {
 
 // The one running game's world.
 world_state& world();
+// Gives every field of the world its first value, but for the random
+// numbers, which are seeded once per program.
+void reset_world();
 
 // What the world holds, read and written as levels, objects and scripts do.
 // The named game variable, created as 0 at its first use.
