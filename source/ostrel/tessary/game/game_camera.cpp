@@ -51,9 +51,11 @@ void fix_view()
 
 void clamp_view()
 {
-    OSTREL_ASSERT(!!world().level);
-    world().view_x = middle(0, world().view_x, std::max(world().level->primary_map->get_width() - logical_screen::width, 0));
-    world().view_y = middle(0, world().view_y, std::max(world().level->primary_map->get_height() - logical_screen::height, 0));
+    world_state& w = world();
+    OSTREL_ASSERT(!!w.level);
+    const TileMap& map = *w.level->primary_map;
+    w.view_x = middle(0, w.view_x, std::max(map.get_width() - logical_screen::width, 0));
+    w.view_y = middle(0, w.view_y, std::max(map.get_height() - logical_screen::height, 0));
 }
 
 tile_box calc_active_zone(int margin_x, int margin_y)
@@ -81,7 +83,8 @@ void set_active_zone()
             const tile_position tile = vec(x, y);
             if (!first && !session().active_zone.contains(tile))
                 continue;
-            if (!decode_map_code(world().level->primary_map->get_code(x, y)).activates || session().active_tiles.count(tile))
+            if (!decode_map_code(world().level->primary_map->get_code(x, y)).activates
+                || session().active_tiles.count(tile))
                 continue;
             world().level->activate_tile(x, y);
             session().active_tiles.insert(tile);
@@ -109,8 +112,9 @@ bool is_active(const ptr<entity>& e)
     const long long top = eighth_to_subpixel(e->y - pixel_to_eighth<long long>(e->get_y_offset()));
     const long long bottom = top + pixel_to_subpixel<long long>(e->get_height());
     const long long tile = pixel_to_subpixel(32);
-    return left < session().outer_active_zone.max_corner[0] * tile && right > session().outer_active_zone.min_corner[0] * tile
-        && top < session().outer_active_zone.max_corner[1] * tile && bottom > session().outer_active_zone.min_corner[1] * tile;
+    const tile_box& zone = session().outer_active_zone;
+    return left < zone.max_corner[0] * tile && right > zone.min_corner[0] * tile && top < zone.max_corner[1] * tile
+        && bottom > zone.min_corner[1] * tile;
 }
 
 void fix_music()

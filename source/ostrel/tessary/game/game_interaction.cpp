@@ -31,7 +31,8 @@ view get_view(int n)
     const auto between = [n](long long last, long long now) {
         return static_cast<int>(pixel_to_subpixel(last) + n * (now - last));
     };
-    return {between(world().last_view_x, world().view_x), between(world().last_view_y, world().view_y), world().frame, n};
+    const world_state& w = world();
+    return {between(w.last_view_x, w.view_x), between(w.last_view_y, w.view_y), w.frame, n};
 }
 
 void run()

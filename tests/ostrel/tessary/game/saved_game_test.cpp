@@ -591,8 +591,8 @@ std::string old_partial_state(int version)
 {
     std::string written;
     serializer s(written, "any");
-    s << game::objects().objects << game::world().frame << game::world().view_x << game::world().view_y << game::get_inventory() << game::world().level_name << game::world().level_flags
-      << game::world().game_vars;
+    s << game::objects().objects << game::world().frame << game::world().view_x << game::world().view_y
+      << game::get_inventory() << game::world().level_name << game::world().level_flags << game::world().game_vars;
     for (const int timer : game::world().door_states)
         s << timer;
     s << game::world().hp << game::world().mhp << game::world().mp << game::world().mmp;
